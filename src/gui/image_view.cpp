@@ -1,0 +1,203 @@
+#include "image_view.h"
+
+#include "markers.h"
+
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRubberBand>
+#include <QScrollBar>
+#include <QUrl>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+
+namespace orvanta {
+
+ImageView::ImageView(QWidget* parent) : QGraphicsView(parent)
+{
+    setScene(new QGraphicsScene(this));
+    setTransformationAnchor(AnchorUnderMouse);
+    setResizeAnchor(AnchorViewCenter);
+    setRenderHint(QPainter::Antialiasing, true);
+    setViewportUpdateMode(FullViewportUpdate);
+    setMouseTracking(true);
+    setAcceptDrops(true);
+    set_interaction(QStringLiteral("pan"));
+}
+
+void ImageView::set_image(const QPixmap& pixmap)
+{
+    scene()->clear();
+    // A file named "…@2x" comes with a device pixel ratio of 2, which would make the item half the
+    // image's size in scene units: a scene unit must stay one image pixel.
+    QPixmap shown(pixmap);
+    shown.setDevicePixelRatio(1.0);
+    _pixmap_item = scene()->addPixmap(shown);
+    // Shape-based hit testing on a large image with transparent pixels builds a path of every
+    // opaque region on the first mouse move; the rectangle is all the canvas needs.
+    _pixmap_item->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
+    _pixmap_item->setZValue(0);
+    const double margin = 0.05 * std::max(shown.width(), shown.height());
+    setSceneRect(QRectF(shown.rect()).adjusted(-margin, -margin, margin, margin));
+    resetTransform();
+}
+
+std::optional<QRectF> ImageView::image_rect() const
+{
+    if (!_pixmap_item)
+        return std::nullopt;
+    return _pixmap_item->boundingRect();
+}
+
+double ImageView::current_scale() const { return transform().m11(); }
+
+void ImageView::zoom(double factor, bool at_mouse)
+{
+    const double new_scale = std::min(std::max(current_scale() * factor, MIN_SCALE), MAX_SCALE);
+    const double applied = new_scale / current_scale();
+    if (!at_mouse)
+        setTransformationAnchor(AnchorViewCenter);
+    scale(applied, applied);
+    setTransformationAnchor(AnchorUnderMouse);
+}
+
+void ImageView::fit()
+{
+    if (!_pixmap_item)
+        return;
+    fitInView(_pixmap_item, Qt::KeepAspectRatio);
+}
+
+void ImageView::set_interaction(const QString& mode)
+{
+    _interaction = mode;
+    setDragMode(mode == QLatin1String("pan") ? ScrollHandDrag : NoDrag);
+    _restore_cursor();
+}
+
+void ImageView::_restore_cursor()
+{
+    viewport()->setCursor(_interaction == QLatin1String("pan") ? Qt::OpenHandCursor : Qt::CrossCursor);
+}
+
+void ImageView::wheelEvent(QWheelEvent* event)
+{
+    const int delta = event->angleDelta().y();
+    if (delta != 0)
+        zoom(std::pow(1.0015, delta), true);
+    event->accept();
+}
+
+void ImageView::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    const Qt::MouseButton button = event->button();
+    if (button == Qt::MiddleButton) {
+        _pan_last = pos;
+        viewport()->setCursor(Qt::ClosedHandCursor);
+        event->accept();
+        return;
+    }
+    if (button == Qt::RightButton) {
+        emit rightClicked(mapToScene(pos));
+        event->accept();
+        return;
+    }
+    if (button == Qt::LeftButton && _interaction == QLatin1String("rect")) {
+        _rubber_origin = pos;
+        if (!_rubber)
+            _rubber = new QRubberBand(QRubberBand::Rectangle, viewport());
+        _rubber->setGeometry(QRect(pos, QSize()));
+        _rubber->show();
+        event->accept();
+        return;
+    }
+    if (button == Qt::LeftButton && _interaction == QLatin1String("click")
+        && !dynamic_cast<MarkerItem*>(itemAt(pos))) {
+        emit leftClicked(mapToScene(pos));
+        event->accept();
+        return;
+    }
+    QGraphicsView::mousePressEvent(event);
+}
+
+void ImageView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint pos = event->position().toPoint();
+    if (_pan_last) {
+        const QPoint delta = pos - *_pan_last;
+        _pan_last = pos;
+        horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
+        verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
+    } else if (_rubber_origin) {
+        _rubber->setGeometry(QRect(*_rubber_origin, pos).normalized());
+    } else {
+        QGraphicsView::mouseMoveEvent(event);
+    }
+    emit mouseMoved(mapToScene(pos));
+}
+
+void ImageView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::MiddleButton && _pan_last) {
+        _pan_last.reset();
+        _restore_cursor();
+        event->accept();
+        return;
+    }
+    if (event->button() == Qt::LeftButton && _rubber_origin) {
+        _rubber_origin.reset();
+        _rubber->hide();
+        const QRectF rect = mapToScene(_rubber->geometry()).boundingRect();
+        if (rect.width() >= 2.0 && rect.height() >= 2.0)
+            emit rectSelected(rect);
+        event->accept();
+        return;
+    }
+    QGraphicsView::mouseReleaseEvent(event);
+    if (_interaction == QLatin1String("pan"))
+        _restore_cursor();
+}
+
+void ImageView::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ImageView::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (event->mimeData()->hasUrls())
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void ImageView::dropEvent(QDropEvent* event)
+{
+    const QList<QUrl> urls = event->mimeData()->urls();
+    for (const QUrl& url : urls) {
+        if (!url.isLocalFile())
+            continue;
+        const QString path = url.toLocalFile();
+        // isFile follows a link, so a link to a file counts and a folder or a dangling link does not.
+        if (QFileInfo(path).isFile()) {
+            emit fileDropped(path);
+            event->acceptProposedAction();
+            return;
+        }
+    }
+    event->ignore();
+}
+
+}  // namespace orvanta

@@ -1,0 +1,63 @@
+#pragma once
+// The items drawn over the image: data points and axis reference points. Both keep their size on
+// the screen at every zoom, can be dragged, and report each change of position through on_moved.
+
+#include <QColor>
+#include <QGraphicsItem>
+#include <QString>
+
+#include <functional>
+
+namespace orvanta {
+
+class MarkerItem : public QGraphicsItem {
+public:
+    // Every colour argument also takes a colour name ("#0057d9"), through QColor's own conversion.
+    explicit MarkerItem(const QColor& color);
+
+    // Called with the marker after every real change of its position (a drag step or a setPos to a
+    // different position), synchronously, once the new position is in place. Never called while
+    // unset, so the creator sets the first position before installing it.
+    std::function<void(MarkerItem*)> on_moved;
+
+    // Replaces the drawing colour and repaints; the geometry stays.
+    void set_color(const QColor& color);
+    QColor color() const { return _color; }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
+
+    QColor _color;
+};
+
+class PointMarker : public MarkerItem {
+public:
+    static constexpr double RADIUS = 4.0;
+
+    explicit PointMarker(const QColor& color);
+
+    void set_highlighted(bool value);
+    bool highlighted() const { return _highlighted; }
+
+    QRectF boundingRect() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    bool _highlighted = false;
+};
+
+class CalibMarker : public MarkerItem {
+public:
+    CalibMarker(const QString& label, const QColor& color);
+
+    QString label() const { return _label; }
+
+    QRectF boundingRect() const override;
+    QPainterPath shape() const override;
+    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+
+private:
+    QString _label;
+};
+
+}  // namespace orvanta
