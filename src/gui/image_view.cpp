@@ -138,7 +138,12 @@ void ImageView::mouseMoveEvent(QMouseEvent* event)
         horizontalScrollBar()->setValue(horizontalScrollBar()->value() - delta.x());
         verticalScrollBar()->setValue(verticalScrollBar()->value() - delta.y());
     } else if (_rubber_origin) {
-        _rubber->setGeometry(QRect(*_rubber_origin, pos).normalized());
+        // Both corner pixels belong to the band whichever way it is drawn. QRect::normalized would
+        // drop them when the pointer is above or left of the origin, so that a band drawn up-left
+        // selected up to two screen pixels less than the same band drawn down-right.
+        const QPoint a = *_rubber_origin;
+        _rubber->setGeometry(QRect(QPoint(std::min(a.x(), pos.x()), std::min(a.y(), pos.y())),
+                                   QPoint(std::max(a.x(), pos.x()), std::max(a.y(), pos.y()))));
     } else {
         QGraphicsView::mouseMoveEvent(event);
     }

@@ -3,14 +3,18 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QMouseEvent>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -42,6 +46,22 @@ void answer_next_modal(std::function<void(QWidget*)> answer, int timeout_ms)
     timer->start();
 }
 
+void mouse_move(QWidget* target, QPoint pos, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(QEvent::MouseMove, QPointF(pos), QPointF(target->mapToGlobal(pos)),
+                      Qt::NoButton, buttons, Qt::NoModifier);
+    QApplication::sendEvent(target, &event);
+}
+
+bool wheel(QWidget* target, QPoint pos, QPoint angle_delta)
+{
+    QWheelEvent event(QPointF(pos), QPointF(target->mapToGlobal(pos)), QPoint(), angle_delta,
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    event.setAccepted(false);
+    QApplication::sendEvent(target, &event);
+    return event.isAccepted();
+}
+
 }  // namespace orvanta::test
 
 int main(int argc, char** argv)
@@ -59,6 +79,11 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName("Dovrelo");
     QApplication::setApplicationName("Orvanta");
     QApplication::setApplicationVersion("1.0.0");
+
+    // Text is measured and drawn with the fonts that Debian's fonts-dejavu-core installs; without
+    // them the offscreen platform falls back to whatever it finds and pictures differ per machine.
+    if (!QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")))
+        fprintf(stderr, "warning: font \"DejaVu Sans\" not found (install fonts-dejavu-core)\n");
 
     ::testing::InitGoogleMock(&argc, argv);
     int rc = RUN_ALL_TESTS();
