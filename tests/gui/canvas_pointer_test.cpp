@@ -31,7 +31,7 @@ struct Canvas {
     std::unique_ptr<ImageView> view = std::make_unique<ImageView>();
     QWidget* port = nullptr;
 
-    explicit Canvas(double scale = 1.0)
+    explicit Canvas(const char* interaction = "pan", double scale = 1.0)
     {
         view->resize(400, 300);
         view->show();
@@ -42,6 +42,7 @@ struct Canvas {
         if (scale != 1.0)
             view->setTransform(QTransform::fromScale(scale, scale));
         view->centerOn(1000, 750);
+        view->set_interaction(interaction);
         port = view->viewport();
     }
     QPoint scroll() const
@@ -84,8 +85,7 @@ class PressRules : public ::testing::TestWithParam<PressCase> {};
 TEST_P(PressRules, ButtonInteractionAndMarker)
 {
     const auto c = GetParam();
-    Canvas canvas;
-    canvas.view->set_interaction(c.interaction);
+    Canvas canvas(c.interaction);
     const QPoint marker_at(200, 150);
     PointMarker* marker = canvas.add_marker_at(marker_at);
     const QPointF marker_pos = marker->pos();
@@ -149,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Only the topmost item counts: a marker's label box is no marker, the cross is.
 TEST(PressRulesClick, CalibrationMarkerTakesPressesOnItsCrossOnly)
 {
-    Canvas canvas;
-    canvas.view->set_interaction("click");
+    Canvas canvas("click");
     auto* calib = new CalibMarker("X1", "#0057d9");
     calib->setPos(canvas.view->mapToScene(QPoint(200, 150)));
     canvas.view->scene()->addItem(calib);
@@ -164,8 +163,7 @@ TEST(PressRulesClick, CalibrationMarkerTakesPressesOnItsCrossOnly)
 
 TEST(PressRulesClick, DoubleClickReportsOnce)
 {
-    Canvas canvas;
-    canvas.view->set_interaction("click");
+    Canvas canvas("click");
     QSignalSpy left(canvas.view.get(), &ImageView::leftClicked);
     QSignalSpy right(canvas.view.get(), &ImageView::rightClicked);
     for (Qt::MouseButton b : {Qt::LeftButton, Qt::RightButton}) {
@@ -182,8 +180,7 @@ TEST(MiddlePan, ScrollsPixelForPixelAndRestoresTheCursor)
 {
     for (const char* interaction : {"pan", "click", "rect"}) {
         SCOPED_TRACE(interaction);
-        Canvas canvas;
-        canvas.view->set_interaction(interaction);
+        Canvas canvas(interaction);
         const QPoint start = canvas.scroll();
         QSignalSpy moved(canvas.view.get(), &ImageView::mouseMoved);
         QTest::mousePress(canvas.port, Qt::MiddleButton, {}, QPoint(100, 100));
@@ -210,8 +207,7 @@ class Interactions : public ::testing::TestWithParam<ModeCase> {};
 TEST_P(Interactions, DragModeCursorAndHoverMoves)
 {
     const auto c = GetParam();
-    Canvas canvas;
-    canvas.view->set_interaction(c.mode);
+    Canvas canvas(c.mode);
     EXPECT_EQ(canvas.view->dragMode(), c.drag);
     EXPECT_EQ(canvas.port->cursor().shape(), c.cursor);
 
@@ -243,8 +239,7 @@ class RubberBand : public ::testing::TestWithParam<BandCase> {};
 TEST_P(RubberBand, AtLeastTwoByTwoImagePixels)
 {
     const auto c = GetParam();
-    Canvas canvas(c.scale);
-    canvas.view->set_interaction("rect");
+    Canvas canvas("rect", c.scale);
     QSignalSpy rect(canvas.view.get(), &ImageView::rectSelected);
     const QPoint origin(150, 120);
     const QPoint step(c.band.x() > 0 ? c.band.x() - 1 : c.band.x() + 1,
@@ -271,8 +266,7 @@ INSTANTIATE_TEST_SUITE_P(Scales, RubberBand,
 
 TEST(RubberBandLife, PressAndReleaseWithoutMoveEmitsNothingAndIsConsumed)
 {
-    Canvas canvas;
-    canvas.view->set_interaction("rect");
+    Canvas canvas("rect");
     QSignalSpy rect(canvas.view.get(), &ImageView::rectSelected);
     QTest::mousePress(canvas.port, Qt::LeftButton, {}, QPoint(100, 100));
     QMouseEvent release(QEvent::MouseButtonRelease, QPointF(100, 100),
@@ -286,8 +280,7 @@ TEST(RubberBandLife, PressAndReleaseWithoutMoveEmitsNothingAndIsConsumed)
 
 TEST(RubberBandLife, BandOutlivesAChangeOfInteraction)
 {
-    Canvas canvas;
-    canvas.view->set_interaction("rect");
+    Canvas canvas("rect");
     QSignalSpy rect(canvas.view.get(), &ImageView::rectSelected);
     QSignalSpy left(canvas.view.get(), &ImageView::leftClicked);
     QTest::mousePress(canvas.port, Qt::LeftButton, {}, QPoint(100, 100));
