@@ -1,0 +1,522 @@
+#include "json_text.h"
+
+#include "number_text.h"
+
+#include <rapidjson/error/error.h>
+#include <rapidjson/reader.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <stdexcept>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace orvanta::_json_text {
+
+namespace {
+
+// ---------------------------------------------------------------------------------------------
+// UTF-8
+
+// Length of the well-formed UTF-8 sequence at p (1 to 4), or 0 with `why` set. Overlong forms,
+// surrogates and values above U+10FFFF are not well-formed.
+std::size_t utf8_sequence(const unsigned char* p, std::size_t left, const char*& why)
+{
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
+    std::size_t n;
+    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        n = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        n = 3;
+        if (c == 0xE0)
+            lo = 0xA0;
+        else if (c == 0xED)
+            hi = 0x9F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        n = 4;
+        if (c == 0xF0)
+            lo = 0x90;
+        else if (c == 0xF4)
+            hi = 0x8F;
+    } else {
+        why = "invalid start byte";
+        return 0;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (i >= left) {
+            why = "unexpected end of data";
+            return 0;
+        }
+        const unsigned char b = p[i];
+        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) {
+            why = "invalid continuation byte";
+            return 0;
+        }
+    }
+    return n;
+}
+
+bool is_utf8(std::string_view s)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const char* why = nullptr;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t n = utf8_sequence(p + i, s.size() - i, why);
+        if (n == 0)
+            return false;
+        i += n;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Writing
+
+constexpr char HEX[] = "0123456789abcdef";
+
+void write_string(std::string& out, const std::string& s)
+{
+    out += '"';
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const char* why = nullptr;
+    for (std::size_t i = 0; i < s.size();) {
+        const unsigned char c = p[i];
+        if (c >= 0x80) {
+            const std::size_t n = utf8_sequence(p + i, s.size() - i, why);
+            if (n == 0)
+                throw std::invalid_argument("project text is not UTF-8: " + std::string(why));
+            out.append(s, i, n);
+            i += n;
+            continue;
+        }
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (c < 0x20) {
+                out += "\\u00";
+                out += HEX[c >> 4];
+                out += HEX[c & 15];
+            } else {
+                out += static_cast<char>(c);
+            }
+        }
+        ++i;
+    }
+    out += '"';
+}
+
+void new_line(std::string& out, std::size_t depth)
+{
+    out += "\r\n";
+    out.append(depth * 2, ' ');
+}
+
+void write_value(std::string& out, const Json& v, std::size_t depth)
+{
+    switch (v.type()) {
+    case Json::value_t::null: out += "null"; return;
+    case Json::value_t::boolean: out += v.get<bool>() ? "true" : "false"; return;
+    case Json::value_t::number_integer: {
+        char buf[24];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v.get<std::int64_t>()).ptr);
+        return;
+    }
+    case Json::value_t::number_unsigned: {
+        char buf[24];
+        out.append(buf, std::to_chars(buf, buf + sizeof buf, v.get<std::uint64_t>()).ptr);
+        return;
+    }
+    case Json::value_t::number_float: {
+        char buf[_number_text::SHORTEST_BUFFER];
+        out.append(buf, _number_text::format_shortest(v.get<double>(), buf));
+        return;
+    }
+    case Json::value_t::string: write_string(out, v.get_ref<const std::string&>()); return;
+    case Json::value_t::array: {
+        if (v.empty()) {
+            out += "[]";
+            return;
+        }
+        out += '[';
+        bool first = true;
+        for (const Json& item : v) {
+            if (!first)
+                out += ',';
+            first = false;
+            new_line(out, depth + 1);
+            write_value(out, item, depth + 1);
+        }
+        new_line(out, depth);
+        out += ']';
+        return;
+    }
+    case Json::value_t::object: {
+        if (v.empty()) {
+            out += "{}";
+            return;
+        }
+        out += '{';
+        bool first = true;
+        for (const auto& [key, item] : v.items()) {
+            if (!first)
+                out += ',';
+            first = false;
+            new_line(out, depth + 1);
+            write_string(out, key);
+            out += ": ";
+            write_value(out, item, depth + 1);
+        }
+        new_line(out, depth);
+        out += '}';
+        return;
+    }
+    case Json::value_t::binary:
+    case Json::value_t::discarded: break;
+    }
+    throw std::invalid_argument("value has no JSON text form");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Reading
+
+// The text as RapidJSON reads it; "\0" marks its end.
+class TextStream {
+public:
+    using Ch = char;
+    explicit TextStream(std::string_view text) : text_(text) {}
+    Ch Peek() const { return pos_ < text_.size() ? text_[pos_] : '\0'; }
+    Ch Take() { return pos_ < text_.size() ? text_[pos_++] : '\0'; }
+    std::size_t Tell() const { return pos_; }
+    Ch* PutBegin() { return nullptr; }
+    void Put(Ch) {}
+    void Flush() {}
+    std::size_t PutEnd(Ch*) { return 0; }
+
+private:
+    std::string_view text_;
+    std::size_t pos_ = 0;
+};
+
+// A number as written, or nullopt for the forms that only look like one ("Inf", "-NaN").
+std::optional<Json> number_value(std::string_view t)
+{
+    if (t == "NaN")
+        return Json(std::numeric_limits<double>::quiet_NaN());
+    if (t == "Infinity")
+        return Json(std::numeric_limits<double>::infinity());
+    if (t == "-Infinity")
+        return Json(-std::numeric_limits<double>::infinity());
+    if (t.find_first_of("IN") != std::string_view::npos)
+        return std::nullopt;
+
+    const char* first = t.data();
+    const char* last = t.data() + t.size();
+    const bool negative = t[0] == '-';
+    if (t.find_first_of(".eE") == std::string_view::npos) {
+        if (negative) {
+            std::int64_t i = 0;
+            if (std::from_chars(first, last, i).ec == std::errc())
+                return Json(i);
+        } else {
+            std::uint64_t u = 0;
+            if (std::from_chars(first, last, u).ec == std::errc())
+                return Json(u);
+        }
+    }
+    double d = 0;
+    if (std::from_chars(first, last, d).ec == std::errc())
+        return Json(d);
+
+    // Out of range: the decimal magnitude tells overflow (infinity) from underflow (zero).
+    const std::size_t e_at = t.find_first_of("eE");
+    const std::string_view mantissa = t.substr(negative ? 1 : 0, e_at == std::string_view::npos
+                                                   ? std::string_view::npos
+                                                   : e_at - (negative ? 1 : 0));
+    long long magnitude = 0;
+    const std::size_t point = mantissa.find('.');
+    const std::string_view whole = mantissa.substr(0, point);
+    if (whole.find_first_not_of('0') != std::string_view::npos) {
+        magnitude = static_cast<long long>(whole.size() - whole.find_first_not_of('0'));
+    } else if (point != std::string_view::npos) {
+        const std::string_view fraction = mantissa.substr(point + 1);
+        const std::size_t nonzero = fraction.find_first_not_of('0');
+        magnitude = -static_cast<long long>(nonzero == std::string_view::npos ? 0 : nonzero);
+    }
+    if (e_at != std::string_view::npos) {
+        long long exponent = 0;
+        std::size_t i = e_at + 1;
+        const bool exp_negative = i < t.size() && t[i] == '-';
+        if (i < t.size() && (t[i] == '-' || t[i] == '+'))
+            ++i;
+        for (; i < t.size(); ++i)
+            exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);
+        magnitude += exp_negative ? -exponent : exponent;
+    }
+    const double value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return Json(negative ? -value : value);
+}
+
+// Builds the ordered value from RapidJSON's events, with its own stack (no recursion).
+class Builder {
+public:
+    explicit Builder(const TextStream& stream) : stream_(stream) {}
+
+    bool Null() { return put(Json(nullptr)); }
+    bool Bool(bool b) { return put(Json(b)); }
+    bool Int(int i) { return put(Json(i)); }
+    bool Uint(unsigned u) { return put(Json(u)); }
+    bool Int64(std::int64_t i) { return put(Json(i)); }
+    bool Uint64(std::uint64_t u) { return put(Json(u)); }
+    bool Double(double d) { return put(Json(d)); }
+    bool RawNumber(const char* s, rapidjson::SizeType length, bool)
+    {
+        std::optional<Json> value = number_value(std::string_view(s, length));
+        if (!value)
+            return refuse("Expecting value", stream_.Tell() - length);
+        return put(std::move(*value));
+    }
+    bool String(const char* s, rapidjson::SizeType length, bool)
+    {
+        std::string text(s, length);
+        if (!is_utf8(text))  // a lone low surrogate escape
+            return refuse("Invalid \\uXXXX escape", stream_.Tell());
+        return put(Json(std::move(text)));
+    }
+    bool Key(const char* s, rapidjson::SizeType length, bool)
+    {
+        std::string text(s, length);
+        if (!is_utf8(text))
+            return refuse("Invalid \\uXXXX escape", stream_.Tell());
+        stack_.back().members.emplace_back(std::move(text), Json());
+        return true;
+    }
+    bool StartObject() { return open(true); }
+    bool StartArray() { return open(false); }
+    bool EndObject(rapidjson::SizeType)
+    {
+        Frame frame = std::move(stack_.back());
+        stack_.pop_back();
+        return put(merge_members(frame.members));
+    }
+    bool EndArray(rapidjson::SizeType)
+    {
+        Json array = std::move(stack_.back().array);
+        stack_.pop_back();
+        return put(std::move(array));
+    }
+
+    Json take_root() { return std::move(root_); }
+    const std::optional<std::pair<std::string, std::size_t>>& refusal() const { return refusal_; }
+
+private:
+    struct Frame {
+        bool object = false;
+        Json array;
+        std::vector<std::pair<std::string, Json>> members;
+    };
+
+    bool open(bool object)
+    {
+        if (stack_.size() >= MAX_DEPTH)
+            return refuse("Nesting too deep", stream_.Tell() - 1);
+        Frame frame;
+        frame.object = object;
+        if (!object)
+            frame.array = Json::array();
+        stack_.push_back(std::move(frame));
+        return true;
+    }
+
+    bool put(Json value)
+    {
+        if (stack_.empty())
+            root_ = std::move(value);
+        else if (stack_.back().object)
+            stack_.back().members.back().second = std::move(value);
+        else
+            stack_.back().array.push_back(std::move(value));
+        return true;
+    }
+
+    bool refuse(const char* reason, std::size_t offset)
+    {
+        refusal_.emplace(reason, offset);
+        return false;
+    }
+
+    // A repeated key keeps the place of its first occurrence and the value of its last.
+    static Json merge_members(std::vector<std::pair<std::string, Json>>& members)
+    {
+        Json object = Json::object();
+        // The plain vector under the ordered map: it is filled without a lookup per key.
+        auto& map = static_cast<Json::object_t::Container&>(object.get_ref<Json::object_t&>());
+        map.reserve(members.size());
+        constexpr std::size_t SMALL = 16;
+        std::unordered_map<std::string_view, std::size_t> index;
+        for (auto& [key, value] : members) {
+            std::size_t at = map.size();
+            if (members.size() <= SMALL) {
+                for (std::size_t i = 0; i < map.size(); ++i)
+                    if (map[i].first == key)
+                        at = i;
+            } else if (auto found = index.find(key); found != index.end()) {
+                at = found->second;
+            } else {
+                index.emplace(key, map.size());
+            }
+            if (at < map.size())
+                map[at].second = std::move(value);
+            else
+                map.emplace_back(std::move(key), std::move(value));
+        }
+        return object;
+    }
+
+    const TextStream& stream_;
+    std::vector<Frame> stack_;
+    Json root_;
+    std::optional<std::pair<std::string, std::size_t>> refusal_;
+};
+
+const char* reason_of(rapidjson::ParseErrorCode code, std::string_view text, std::size_t offset)
+{
+    using namespace rapidjson;
+    switch (code) {
+    case kParseErrorDocumentEmpty:
+    case kParseErrorValueInvalid: return "Expecting value";
+    case kParseErrorDocumentRootNotSingular: return "Extra data";
+    case kParseErrorObjectMissName: return "Expecting property name enclosed in double quotes";
+    case kParseErrorObjectMissColon: return "Expecting ':' delimiter";
+    case kParseErrorObjectMissCommaOrCurlyBracket:
+    case kParseErrorArrayMissCommaOrSquareBracket: return "Expecting ',' delimiter";
+    case kParseErrorStringUnicodeEscapeInvalidHex:
+    case kParseErrorStringUnicodeSurrogateInvalid: return "Invalid \\uXXXX escape";
+    case kParseErrorStringEscapeInvalid:
+        // RapidJSON reports a raw control character in a text under this code too.
+        return offset < text.size() && static_cast<unsigned char>(text[offset]) < 0x20
+            ? "Invalid control character at"
+            : "Invalid \\escape";
+    case kParseErrorStringMissQuotationMark: return "Unterminated string";
+    case kParseErrorStringInvalidEncoding: return "Invalid UTF-8 text";
+    case kParseErrorNumberTooBig: return "Number out of range";
+    case kParseErrorNumberMissFraction:
+    case kParseErrorNumberMissExponent: return "Invalid number";
+    default: return "Invalid JSON";
+    }
+}
+
+// Character position of a byte offset, as the text reads after CR LF and lone CR become LF.
+JsonTextError locate(std::string reason, std::string_view text, std::size_t byte_offset)
+{
+    JsonTextError e;
+    e.reason = std::move(reason);
+    std::size_t chars = 0;
+    std::size_t last_break = std::string_view::npos;  // character index of the last line break
+    for (std::size_t i = 0; i < byte_offset && i < text.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if ((c & 0xC0) == 0x80)
+            continue;  // inside one character
+        if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n')
+            ++i;
+        if (c == '\n' || c == '\r') {
+            ++e.line;
+            last_break = chars;
+        }
+        ++chars;
+    }
+    e.offset = chars;
+    e.column = last_break == std::string_view::npos ? chars + 1 : chars - last_break;
+    return e;
+}
+
+// Parses text that holds no NUL byte; `nul_at` is where the whole text had one (its end here).
+ParsedJson parse_without_nul(std::string_view text, std::optional<std::size_t> nul_at)
+{
+    constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag
+        | rapidjson::kParseNumbersAsStringsFlag;
+    TextStream stream(text);
+    Builder builder(stream);
+    rapidjson::Reader reader;
+    const rapidjson::ParseResult result = reader.Parse<FLAGS>(stream, builder);
+    ParsedJson parsed;
+    if (result) {
+        if (nul_at)  // a NUL after the value
+            parsed.error = locate("Extra data", text, *nul_at);
+        else
+            parsed.value = builder.take_root();
+        return parsed;
+    }
+    if (result.Code() == rapidjson::kParseErrorTermination && builder.refusal()) {
+        parsed.error = locate(builder.refusal()->first, text, builder.refusal()->second);
+        return parsed;
+    }
+    const char* reason = reason_of(result.Code(), text, result.Offset());
+    if (nul_at && result.Offset() >= *nul_at
+        && result.Code() == rapidjson::kParseErrorStringMissQuotationMark)
+        reason = "Invalid control character at";  // the NUL sits inside a text
+    parsed.error = locate(reason, text, result.Offset());
+    return parsed;
+}
+
+}  // namespace
+
+std::string write_json_text(const Json& value)
+{
+    std::string out;
+    write_value(out, value, 0);
+    return out;
+}
+
+std::string JsonTextError::detail() const
+{
+    return reason + ": line " + std::to_string(line) + " column " + std::to_string(column)
+        + " (char " + std::to_string(offset) + ")";
+}
+
+ParsedJson parse_json_text(std::string_view text)
+{
+    if (text.substr(0, 3) == "\xEF\xBB\xBF") {
+        ParsedJson parsed;
+        parsed.error = locate("Unexpected UTF-8 BOM (decode using utf-8-sig)", text, 0);
+        return parsed;
+    }
+    // RapidJSON takes a NUL byte for the end of the text; the text up to it is read alone, and
+    // the NUL itself, being invalid anywhere, is the error when nothing before it is.
+    const std::size_t nul = text.find('\0');
+    if (nul == std::string_view::npos)
+        return parse_without_nul(text, std::nullopt);
+    return parse_without_nul(text.substr(0, nul), nul);
+}
+
+std::optional<std::string> utf8_error(std::string_view bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const char* why = nullptr;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = utf8_sequence(p + i, bytes.size() - i, why);
+        if (n == 0) {
+            char text[128];
+            std::snprintf(text, sizeof text,
+                          "'utf-8' codec can't decode byte 0x%02x in position %zu: %s", p[i], i,
+                          why);
+            return std::string(text);
+        }
+        i += n;
+    }
+    return std::nullopt;
+}
+
+}  // namespace orvanta::_json_text

@@ -1,0 +1,35 @@
+#pragma once
+// Scratch folders and whole-file helpers for the core tests.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace orvanta::test {
+
+// A fresh folder under the system's temporary folder, removed with everything in it.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    // path() + "/" + name
+    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    // The names in the folder, sorted.
+    std::vector<std::string> names() const;
+
+private:
+    std::string path_;
+};
+
+std::string read_bytes(const std::string& path);
+void write_bytes(const std::string& path, const std::string& bytes);
+
+// Runs `body` in a forked child whose files may grow to `limit` bytes at most (SIGXFSZ ignored,
+// so writing past it fails with EFBIG); returns the child's exit status, or -1 if it died.
+int run_with_file_size_limit(long limit, const std::function<int()>& body);
+
+}  // namespace orvanta::test
