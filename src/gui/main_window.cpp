@@ -31,7 +31,9 @@
 #include <QTableWidget>
 #include <QTimer>
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <stdexcept>
 #include <string>
@@ -62,6 +64,30 @@ QString _tr(const char* source, std::initializer_list<QString> args)
     if (args.size() == 0)
         return text;
     return fill_placeholders(text, QStringList(args));
+}
+
+QString _fixed(double value, int decimals)
+{
+    if (std::isnan(value))
+        return QStringLiteral("nan");
+    if (std::isinf(value))
+        return value < 0 ? QStringLiteral("-inf") : QStringLiteral("inf");
+    // 309 integer digits, a sign and a point, plus the decimals; more decimals than a double
+    // carries would only add zeros, so they are capped.
+    const int places = std::clamp(decimals, 0, 200);
+    char buffer[520];
+    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value,
+                                         std::chars_format::fixed, places);
+    return ec == std::errc() ? QString::fromLatin1(buffer, end - buffer) : QString();
+}
+
+void _run_guarded(QWidget* parent, const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        QMessageBox::critical(parent, QString::fromUtf8(APP_NAME), QString::fromUtf8(e.what()));
+    }
 }
 
 void _set_state(QWidget* widget, const char* name, const QString& value)
@@ -169,14 +195,7 @@ void set_combo_index(QComboBox* combo, long long index)
 template <class... Args, class Fn>
 auto guard(MainWindow* self, Fn fn)
 {
-    return [self, fn](Args... args) {
-        try {
-            fn(args...);
-        } catch (const std::exception& e) {
-            QMessageBox::critical(self->ui.get(), QString::fromUtf8(APP_NAME),
-                                  QString::fromUtf8(e.what()));
-        }
-    };
+    return [self, fn](Args... args) { _run_guarded(self->ui.get(), [&] { fn(args...); }); };
 }
 
 const char* const HELP_TEXT = QT_TRANSLATE_NOOP("MainWindow",

@@ -1,0 +1,150 @@
+// The points table: one row per point of the active series, in pixels or axis values, and the
+// number format it shares with the loupe and the CSV export.
+
+#include "main_window.h"
+
+#include "image_view.h"
+#include "markers.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <unordered_set>
+
+namespace orvanta {
+
+using namespace main_window;
+
+namespace {
+
+constexpr Qt::Alignment CELL_ALIGNMENT = Qt::AlignRight | Qt::AlignVCenter;
+
+QTableWidgetItem* value_cell(const QString& text)
+{
+    auto* cell = new QTableWidgetItem(text);
+    cell->setTextAlignment(CELL_ALIGNMENT);
+    return cell;
+}
+
+}  // namespace
+
+QString MainWindow::_decimal_sep() const
+{
+    return QString::fromLatin1(
+        DECIMAL_SEPARATORS[table_index(w.comboDecimal->currentIndex(), DECIMAL_SEPARATORS.size())]);
+}
+
+QString MainWindow::_fmt(double value, std::optional<int> decimals) const
+{
+    QString text = _fixed(value, decimals.value_or(w.spinDecimals->value()));
+    return text.replace(QLatin1Char('.'), _decimal_sep());
+}
+
+MainWindow::RowValues MainWindow::_row_values(const PixelArray& px) const
+{
+    RowValues values;
+    if (auto data = _to_data(px)) {
+        values.x = std::move(data->first);
+        values.y = std::move(data->second);
+        values.decimals = w.spinDecimals->value();
+        return values;
+    }
+    values.x.reserve(px.size());
+    values.y.reserve(px.size());
+    for (const PixelPoint& p : px) {
+        values.x.push_back(p.u);
+        values.y.push_back(p.v);
+    }
+    values.decimals = 2;
+    return values;
+}
+
+void MainWindow::_refresh_table()
+{
+    QTableWidget* table = w.tablePoints;
+    if (series.empty()) {
+        table->setRowCount(0);
+        return;
+    }
+    const std::vector<PointRef>& items = active_series().items;
+    const RowValues values = _row_values(_items_px(items));
+    if (calibration)
+        table->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral("X"), QStringLiteral("Y")});
+    else
+        table->setHorizontalHeaderLabels(
+            {QStringLiteral("#"), QStringLiteral("u [px]"), QStringLiteral("v [px]")});
+
+    table->blockSignals(true);
+    // A column that sizes itself to its contents would be measured again for every new cell;
+    // it is held fixed while the cells are replaced and measured once afterwards.
+    QHeaderView* header = table->horizontalHeader();
+    const QHeaderView::ResizeMode number_mode = header->sectionResizeMode(0);
+    header->setSectionResizeMode(0, QHeaderView::Fixed);
+    const int rows = static_cast<int>(items.size());
+    table->setRowCount(rows);
+    for (int r = 0; r < rows; ++r) {
+        auto* number = value_cell(QString::number(r + 1));
+        number->setFlags(number->flags() & ~Qt::ItemIsEditable);
+        table->setItem(r, 0, number);
+        const auto row = static_cast<std::size_t>(r);
+        table->setItem(r, 1, value_cell(_fmt(values.x[row], values.decimals)));
+        table->setItem(r, 2, value_cell(_fmt(values.y[row], values.decimals)));
+    }
+    header->setSectionResizeMode(0, number_mode);
+    table->blockSignals(false);
+
+    _on_table_selection();
+    std::size_t total = 0;
+    for (const SeriesRef& s : series)
+        total += s->items.size();
+    w.lblPointCount->setText(_tr(QT_TRANSLATE_NOOP("MainWindow", "Tačaka u seriji: {0}   (ukupno: {1})"),
+                                 {QString::number(rows), QString::number(total)}));
+}
+
+void MainWindow::_update_row(int row, PointMarker* item)
+{
+    const RowValues values = _row_values(_items_px(std::vector<MarkerItem*>{item}));
+    QTableWidget* table = w.tablePoints;
+    if (row < 0 || row >= table->rowCount() || !table->item(row, 1))
+        return;
+    table->blockSignals(true);
+    table->item(row, 1)->setText(_fmt(values.x.at(0), values.decimals));
+    if (QTableWidgetItem* y = table->item(row, 2))
+        y->setText(_fmt(values.y.at(0), values.decimals));
+    table->blockSignals(false);
+}
+
+void MainWindow::_refresh_numbers()
+{
+    _refresh_table();
+}
+
+void MainWindow::_on_table_selection()
+{
+    if (series.empty())
+        return;
+    std::unordered_set<int> selected;
+    for (const QModelIndex& index : w.tablePoints->selectionModel()->selectedRows(0))
+        selected.insert(index.row());
+    const std::vector<PointRef>& items = active_series().items;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        items[i]->set_highlighted(selected.count(static_cast<int>(i)) > 0);
+}
+
+void MainWindow::_on_table_current_changed(int row)
+{
+    if (series.empty())
+        return;
+    const std::vector<PointRef>& items = active_series().items;
+    if (row < 0 || row >= static_cast<int>(items.size()))
+        return;
+    const QPointF p = items[static_cast<std::size_t>(row)]->pos();
+    view->ensureVisible(QRectF(p.x() - 2, p.y() - 2, 4, 4), 60, 60);
+}
+
+}  // namespace orvanta
