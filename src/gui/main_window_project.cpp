@@ -1,0 +1,510 @@
+// The document as project content (collected for saving, applied after opening), the save and
+// open commands, the close guard with the settings it writes, and the language choice.
+
+#include "main_window.h"
+
+#include "i18n.h"
+#include "markers.h"
+#include "project.h"
+#include "version.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QSpinBox>
+#include <QStatusBar>
+
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <string>
+
+namespace orvanta {
+
+using main_window::_tr;
+
+// A project file is outside input: every reader below takes a value of the wrong kind (a text
+// where a list belongs, a non-finite coordinate, an index no widget has) as absent, so that
+// applying any content completes and leaves a consistent window.
+namespace _project_values {
+
+const Json* member(const Json& object, const char* key)
+{
+    if (!object.is_object())
+        return nullptr;
+    const auto it = object.find(key);
+    return it == object.end() ? nullptr : &*it;
+}
+
+// Absent, null, false, zero and empty texts, arrays and objects count as false.
+bool counts_true(const Json* value)
+{
+    if (!value || value->is_null())
+        return false;
+    if (value->is_boolean())
+        return value->get<bool>();
+    if (value->is_number_integer())
+        return value->get<long long>() != 0;
+    if (value->is_number_unsigned())
+        return value->get<unsigned long long>() != 0;
+    if (value->is_number_float())
+        return value->get<double>() != 0.0;
+    if (value->is_string() || value->is_array() || value->is_object())
+        return !value->empty();
+    return true;
+}
+
+int clamp_int(long double v)
+{
+    if (v < static_cast<long double>(INT_MIN))
+        return INT_MIN;
+    if (v > static_cast<long double>(INT_MAX))
+        return INT_MAX;
+    return static_cast<int>(v);
+}
+
+// A whole number: a fraction is truncated toward zero, a text may spell a whole number with a
+// sign and blanks around, true and false are 1 and 0. Values beyond the integer range saturate.
+std::optional<int> whole(const Json* value)
+{
+    if (!value)
+        return std::nullopt;
+    if (value->is_boolean())
+        return value->get<bool>() ? 1 : 0;
+    if (value->is_number_integer())
+        return clamp_int(static_cast<long double>(value->get<long long>()));
+    if (value->is_number_unsigned())
+        return clamp_int(static_cast<long double>(value->get<unsigned long long>()));
+    if (value->is_number_float()) {
+        const double d = value->get<double>();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        return clamp_int(std::trunc(static_cast<long double>(d)));
+    }
+    if (value->is_string()) {
+        const QString text = QString::fromStdString(value->get<std::string>()).trimmed();
+        const std::string digits = text.toStdString();
+        const char* first = digits.data();
+        const char* last = digits.data() + digits.size();
+        bool negative = false;
+        if (first != last && (*first == '+' || *first == '-')) {
+            negative = *first == '-';
+            ++first;
+        }
+        if (first == last || *first < '0' || *first > '9')
+            return std::nullopt;
+        unsigned long long magnitude = 0;
+        const auto [end, ec] = std::from_chars(first, last, magnitude);
+        if (end != last)
+            return std::nullopt;
+        if (ec == std::errc::result_out_of_range)
+            return negative ? INT_MIN : INT_MAX;
+        const long double v = static_cast<long double>(magnitude);
+        return clamp_int(negative ? -v : v);
+    }
+    return std::nullopt;
+}
+
+// A number's decimal text, as the value field would have shown it when typed.
+QString number_text(const Json& value)
+{
+    if (value.is_number_integer() || value.is_number_unsigned())
+        return QString::fromStdString(value.dump());
+    const double d = value.get<double>();
+    if (std::isnan(d))
+        return QStringLiteral("nan");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    char buf[64];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, d);
+    std::string text(buf, ec == std::errc() ? end : buf);
+    if (text.find_first_of(".e") == std::string::npos)
+        text += ".0";
+    return QString::fromStdString(text);
+}
+
+// A text unchanged, a number as its decimal text; anything else counts as absent.
+QString text(const Json* value)
+{
+    if (!value)
+        return {};
+    if (value->is_string())
+        return QString::fromStdString(value->get<std::string>());
+    if (value->is_number())
+        return number_text(*value);
+    return {};
+}
+
+// The first `n` elements of an array, when they are all finite numbers.
+std::optional<std::vector<double>> leading_numbers(const Json* value, std::size_t n)
+{
+    if (!value || !value->is_array() || value->size() < n)
+        return std::nullopt;
+    std::vector<double> out;
+    out.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const Json& v = (*value)[i];
+        if (!v.is_number())
+            return std::nullopt;
+        const double d = v.get<double>();
+        if (!std::isfinite(d))
+            return std::nullopt;
+        out.push_back(d);
+    }
+    return out;
+}
+
+std::optional<QPointF> point(const Json* value)
+{
+    const auto xy = leading_numbers(value, 2);
+    if (!xy)
+        return std::nullopt;
+    return QPointF((*xy)[0], (*xy)[1]);
+}
+
+// A combo box index that both the combo and the table behind it have, else entry 0.
+void set_combo(QComboBox* combo, std::optional<int> index, std::size_t table_size)
+{
+    const int i = index.value_or(0);
+    const bool fits = i >= 0 && i < combo->count() && static_cast<std::size_t>(i) < table_size;
+    combo->setCurrentIndex(fits ? i : 0);
+}
+
+}  // namespace _project_values
+
+// ---- Collecting and applying the content ------------------------------------------------------
+
+Json MainWindow::_collect_project()
+{
+    Json content = Json::object();
+    content["image_path"] = image_path ? Json(image_path->toStdString()) : Json(nullptr);
+
+    Json calib = Json::object();
+    for (const char* key : CALIB_KEYS) {
+        Json entry = Json::object();
+        if (const MarkerItem* marker = calib_marker(QString::fromLatin1(key)))
+            entry["px"] = Json::array({marker->pos().x(), marker->pos().y()});
+        else
+            entry["px"] = nullptr;
+        entry["value"] = calib_edits.at(key)->text().toStdString();
+        calib[key] = std::move(entry);
+    }
+    content["calibration"] = std::move(calib);
+    content["x_log"] = w.chkLogX->isChecked();
+    content["y_log"] = w.chkLogY->isChecked();
+
+    Json all = Json::array();
+    for (const SeriesRef& s : series) {
+        Json points = Json::array();
+        for (const PixelPoint& p : main_window::_items_px(s->items))
+            points.push_back(Json::array({p.u, p.v}));
+        Json one = Json::object();
+        one["name"] = s->name.toStdString();
+        one["color"] = s->color.name().toStdString();
+        one["points"] = std::move(points);
+        all.push_back(std::move(one));
+    }
+    content["series"] = std::move(all);
+    content["active"] = active;
+
+    Json exp = Json::object();
+    exp["decimals"] = w.spinDecimals->value();
+    exp["delimiter"] = w.comboDelimiter->currentIndex();
+    exp["decimal"] = w.comboDecimal->currentIndex();
+    content["export"] = std::move(exp);
+
+    Json trace = Json::object();
+    trace["color"] = trace_color.name().toStdString();
+    trace["tolerance"] = w.spinTolerance->value();
+    trace["algorithm"] = w.comboTraceAlgo->currentIndex();
+    trace["dx"] = w.spinTraceDx->value();
+    trace["dy"] = w.spinTraceDy->value();
+    if (trace_roi) {
+        const RectList r = main_window::_rect_to_list(*trace_roi);
+        trace["roi"] = Json::array({r[0], r[1], r[2], r[3]});
+    } else {
+        trace["roi"] = nullptr;
+    }
+    content["trace"] = std::move(trace);
+    return content;
+}
+
+void MainWindow::_apply_project(const Json& content)
+{
+    using namespace _project_values;
+
+    // Nothing here blocks signals: the value fields and log boxes run their handlers.
+    const Json* calib = member(content, "calibration");
+    for (const char* key : CALIB_KEYS) {
+        const Json* entry = calib ? member(*calib, key) : nullptr;
+        if (!counts_true(entry) || !entry->is_object())
+            entry = nullptr;
+        const Json* value = entry ? member(*entry, "value") : nullptr;
+        calib_edits.at(key)->setText(text(value));
+        if (const auto px = point(entry ? member(*entry, "px") : nullptr))
+            _place_calib_marker(QString::fromLatin1(key), *px);
+    }
+
+    w.chkLogX->setChecked(counts_true(member(content, "x_log")));
+    w.chkLogY->setChecked(counts_true(member(content, "y_log")));
+
+    _remove_all_series();
+    const Json* stored = member(content, "series");
+    if (stored && stored->is_array()) {
+        for (const Json& element : *stored) {
+            const Json* name = member(element, "name");
+            const Json* color = member(element, "color");
+            std::optional<QString> series_name;
+            if (name && name->is_string() && !name->empty())
+                series_name = QString::fromStdString(name->get<std::string>());
+            std::optional<QColor> series_color;
+            if (color && color->is_string()) {
+                const QColor c(QString::fromStdString(color->get<std::string>()));
+                if (c.isValid())
+                    series_color = c;
+            }
+            const int index = _add_series(series_name, series_color);
+            Series& target = *series.at(static_cast<std::size_t>(index));
+            const Json* points = member(element, "points");
+            if (points && points->is_array())
+                for (const Json& p : *points)
+                    if (const auto pos = point(&p))
+                        _create_point(target, *pos);
+        }
+    }
+    if (series.empty())
+        _add_series();
+
+    const int last = static_cast<int>(series.size()) - 1;
+    _set_active(std::clamp(whole(member(content, "active")).value_or(0), 0, last));
+
+    const Json* exp = member(content, "export");
+    if (exp && !exp->is_object())
+        exp = nullptr;
+    const Json no_settings = Json::object();
+    const Json& export_settings = exp ? *exp : no_settings;
+    w.spinDecimals->setValue(
+        whole(member(export_settings, "decimals")).value_or(w.spinDecimals->value()));
+    set_combo(w.comboDelimiter, whole(member(export_settings, "delimiter")), DELIMITERS.size());
+    set_combo(w.comboDecimal, whole(member(export_settings, "decimal")), DECIMAL_SEPARATORS.size());
+
+    const Json* trace = member(content, "trace");
+    if (counts_true(trace) && trace->is_object()) {
+        const Json* color = member(*trace, "color");
+        _set_trace_color(color && color->is_string()
+                             ? QColor(QString::fromStdString(color->get<std::string>()))
+                             : trace_color);
+        w.spinTolerance->setValue(whole(member(*trace, "tolerance")).value_or(80));
+        set_combo(w.comboTraceAlgo, whole(member(*trace, "algorithm")), TRACE_ALGORITHMS.size());
+        w.spinTraceDx->setValue(whole(member(*trace, "dx")).value_or(5));
+        w.spinTraceDy->setValue(whole(member(*trace, "dy")).value_or(5));
+        const Json* roi = member(*trace, "roi");
+        const auto edges = counts_true(roi) ? leading_numbers(roi, 4) : std::nullopt;
+        if (edges)
+            trace_roi = QRectF(QPointF((*edges)[0], (*edges)[1]), QPointF((*edges)[2], (*edges)[3]));
+        else
+            trace_roi.reset();
+    }
+
+    _recompute_calibration();
+    _update_roi_item();
+}
+
+// ---- Saving and opening ------------------------------------------------------------------------
+
+bool MainWindow::save_project(bool as_new)
+{
+    if (!pixmap) {
+        w.statusbar->showMessage(
+            _tr(QT_TRANSLATE_NOOP("MainWindow", "Nema šta da se snimi — prvo učitaj sliku.")), 4000);
+        return false;
+    }
+    const QString suffix = QString::fromLatin1(PROJECT_SUFFIX);
+    QString target = project_path.value_or(QString());
+    if (as_new || target.isEmpty()) {
+        QString proposal = target;
+        if (proposal.isEmpty()) {
+            const QString image = image_path.value_or(QString());
+            proposal = image.left(image.size() - _file_suffix(image).size()) + suffix;
+        }
+        for (;;) {
+            QString chosen = QFileDialog::getSaveFileName(
+                ui.get(), _tr(QT_TRANSLATE_NOOP("MainWindow", "Snimi projekat")), proposal,
+                _project_filter());
+            if (chosen.isEmpty())
+                return false;
+            if (!chosen.toLower().endsWith(suffix)) {
+                chosen += suffix;
+                // The dialog confirmed the name the user typed, not the one completed here.
+                if (QFileInfo::exists(chosen) &&
+                    QMessageBox::question(
+                        ui.get(), QString::fromUtf8(APP_NAME),
+                        _tr(QT_TRANSLATE_NOOP("MainWindow", "Fajl već postoji:\n{0}\n\nZamijeniti ga?"),
+                            {QDir::toNativeSeparators(chosen)})) != QMessageBox::Yes) {
+                    proposal = chosen;
+                    continue;
+                }
+            }
+            target = chosen;
+            break;
+        }
+    }
+
+    std::optional<FailureResult> failed;
+    std::string written;
+    try {
+        auto result = ::orvanta::save_project({target.toStdString(), _collect_project()});
+        if (result.ok())
+            written = result->path;
+        else
+            failed = result.failure();
+    } catch (const std::exception& e) {
+        failed = failure("write_failed", std::string("Greška pri snimanju: ") + e.what(),
+                         {{"detail", e.what()}});
+    }
+    if (failed) {
+        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(*failed));
+        return false;
+    }
+    project_path = QString::fromStdString(written);
+    _remember_dir(target);
+    _set_dirty(false);
+    w.statusbar->showMessage(
+        _tr(QT_TRANSLATE_NOOP("MainWindow", "Projekat snimljen: {0}"), {*project_path}), 5000);
+    return true;
+}
+
+void MainWindow::open_project(std::optional<QString> path)
+{
+    if (!_confirm_discard())
+        return;
+    if (!path) {
+        const QString chosen = QFileDialog::getOpenFileName(
+            ui.get(), _tr(QT_TRANSLATE_NOOP("MainWindow", "Otvori projekat")), _last_dir(),
+            _project_filter());
+        if (chosen.isEmpty())
+            return;
+        path = chosen;
+    }
+
+    std::optional<FailureResult> failed;
+    Json content;
+    try {
+        auto loaded = load_project({path->toStdString()});
+        if (loaded.ok())
+            content = std::move(loaded->project);
+        else
+            failed = loaded.failure();
+    } catch (const std::exception& e) {
+        failed = failure("read_failed", std::string("Greška pri učitavanju: ") + e.what(),
+                         {{"detail", e.what()}});
+    }
+    if (failed) {
+        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(*failed));
+        return;
+    }
+
+    const Json* stored = _project_values::member(content, "image_path");
+    QString image = stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>())
+                                                  : QString();
+    if (image.isEmpty() || !QFileInfo(image).isFile()) {
+        const auto answer = QMessageBox::question(
+            ui.get(), QString::fromUtf8(APP_NAME),
+            _tr(QT_TRANSLATE_NOOP("MainWindow", "Slika nije pronađena:\n{0}\n\nPronaći je ručno?"),
+                {image}));
+        if (answer != QMessageBox::Yes)
+            return;
+        image = QFileDialog::getOpenFileName(
+            ui.get(), _tr(QT_TRANSLATE_NOOP("MainWindow", "Pronađi sliku")), QFileInfo(*path).path(),
+            _image_filter());
+        if (image.isEmpty())
+            return;
+    }
+    if (!_load_image_file(image))
+        return;
+
+    // From here on the window holds the new image; until the content is fully applied the
+    // document belongs to no project file, so no save can overwrite the previous one with it.
+    project_path.reset();
+    try {
+        _apply_project(content);
+    } catch (const std::exception& e) {
+        if (series.empty()) {
+            _add_series();
+            _set_active(0);
+        }
+        _set_dirty(true);
+        QMessageBox::critical(
+            ui.get(), QString::fromUtf8(APP_NAME),
+            _error_text(failure("read_failed", e.what(), {{"detail", e.what()}})));
+        return;
+    }
+    project_path = _canonical(*path);
+    _remember_dir(*path);
+    _set_dirty(false);
+}
+
+// ---- Closing, settings and language -----------------------------------------------------------
+
+bool MainWindow::eventFilter(QObject* obj, QEvent* event)
+{
+    if (obj == ui.get() && event->type() == QEvent::Close) {
+        if (!_confirm_discard()) {
+            event->ignore();
+            return true;
+        }
+        _save_settings();
+    }
+    return false;
+}
+
+bool MainWindow::_confirm_discard()
+{
+    if (!dirty)
+        return true;
+    const auto answer = QMessageBox::question(
+        ui.get(), QString::fromUtf8(APP_NAME),
+        _tr(QT_TRANSLATE_NOOP("MainWindow", "Postoje nesnimljene izmjene. Snimiti projekat?")),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, QMessageBox::Save);
+    if (answer == QMessageBox::Save)
+        return save_project();
+    return answer == QMessageBox::Discard;
+}
+
+void MainWindow::_save_settings()
+{
+    QSettings& s = *settings;
+    s.setValue(QStringLiteral("export/decimals"), w.spinDecimals->value());
+    s.setValue(QStringLiteral("export/delimiter"), w.comboDelimiter->currentIndex());
+    s.setValue(QStringLiteral("export/decimal"), w.comboDecimal->currentIndex());
+    s.setValue(QStringLiteral("trace/tolerance"), w.spinTolerance->value());
+    s.setValue(QStringLiteral("trace/algorithm"), w.comboTraceAlgo->currentIndex());
+    s.setValue(QStringLiteral("trace/dx"), w.spinTraceDx->value());
+    s.setValue(QStringLiteral("trace/dy"), w.spinTraceDy->value());
+    s.setValue(QStringLiteral("trace/color"), trace_color.name());
+    s.setValue(QStringLiteral("window/geometry"), ui->saveGeometry());
+}
+
+void MainWindow::_change_language(const QString& code)
+{
+    // Stored also when it is the language in effect: after a switch away and back within one
+    // run, the next start must use the language chosen last.
+    set_language(code);
+    if (code == lang)
+        return;
+    QMessageBox::information(
+        ui.get(), QString::fromUtf8(APP_NAME),
+        _tr(QT_TRANSLATE_NOOP("MainWindow",
+                              "Jezik će biti promijenjen nakon ponovnog pokretanja programa.\n"
+                              "The language will change after restarting the program.")));
+}
+
+}  // namespace orvanta
