@@ -19,6 +19,7 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QMainWindow>
 #include <QObject>
 #include <QPixmap>
 #include <QPointF>
@@ -27,6 +28,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 #include <initializer_list>
 #include <map>
 #include <memory>
@@ -44,7 +46,6 @@ class QGraphicsRectItem;
 class QGraphicsScene;
 class QLabel;
 class QLineEdit;
-class QMainWindow;
 class QPushButton;
 class QSpinBox;
 class QStatusBar;
@@ -95,6 +96,15 @@ namespace main_window {
 // a value which itself contains "{1}" is never filled again. Call sites wrap the literal in
 // QT_TRANSLATE_NOOP("MainWindow", "…") so that lupdate finds it.
 QString _tr(const char* source, std::initializer_list<QString> args = {});
+
+// `value` in fixed notation with exactly `decimals` digits after the point, correctly rounded from
+// the exact binary value (an exact tie goes to the even digit); "nan", "inf", "-inf"; never the
+// locale's separator.
+QString _fixed(double value, int decimals);
+
+// Runs `fn`; anything it throws is shown in a message box over `parent` instead of crossing the
+// event loop (for marker callbacks and connected handlers).
+void _run_guarded(QWidget* parent, const std::function<void()>& fn);
 
 // Sets a dynamic property and re-applies the style so that style-sheet selectors see it at once.
 void _set_state(QWidget* widget, const char* name, const QString& value);
