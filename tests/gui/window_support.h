@@ -1,0 +1,66 @@
+#pragma once
+// Small helpers shared by the main-window tests: a fresh window over clean settings, tiny images
+// written to the scratch folder, and a calibrated document.
+
+#include "gui_harness.h"
+#include "main_window.h"
+#include "markers.h"
+
+#include <QDir>
+#include <QImage>
+#include <QLineEdit>
+#include <QSettings>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace orvanta::test {
+
+// A window built over an empty settings store, unless `keep_settings`.
+inline std::unique_ptr<MainWindow> make_window(bool keep_settings = false)
+{
+    if (!keep_settings)
+        QSettings().clear();
+    return std::make_unique<MainWindow>();
+}
+
+// A PNG of `width` × `height` filled with `fill`, in the scratch folder; `paint` may set pixels.
+template <class Paint>
+QString write_png(const QString& name, int width, int height, QColor fill, Paint paint)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(fill);
+    paint(image);
+    const QString path = QDir(scratch_dir()).filePath(name);
+    EXPECT_TRUE(image.save(path, "PNG"));
+    return path;
+}
+
+inline QString write_png(const QString& name, int width = 600, int height = 500,
+                         QColor fill = Qt::white)
+{
+    return write_png(name, width, height, fill, [](QImage&) {});
+}
+
+// Loads a plain white image into the window.
+inline void load_blank(MainWindow& win, int width = 600, int height = 500)
+{
+    ASSERT_TRUE(win._load_image_file(write_png(QStringLiteral("blank.png"), width, height)));
+}
+
+// Places the four reference markers and types their values: X from (100, 420) = 0 to
+// (500, 420) = 10, Y from (60, 400) = 0 to (60, 50) = 100.
+inline void calibrate(MainWindow& win)
+{
+    win._place_calib_marker(QStringLiteral("x1"), {100, 420});
+    win._place_calib_marker(QStringLiteral("x2"), {500, 420});
+    win._place_calib_marker(QStringLiteral("y1"), {60, 400});
+    win._place_calib_marker(QStringLiteral("y2"), {60, 50});
+    win.calib_edits.at(QStringLiteral("x1"))->setText(QStringLiteral("0"));
+    win.calib_edits.at(QStringLiteral("x2"))->setText(QStringLiteral("10"));
+    win.calib_edits.at(QStringLiteral("y1"))->setText(QStringLiteral("0"));
+    win.calib_edits.at(QStringLiteral("y2"))->setText(QStringLiteral("100"));
+}
+
+}  // namespace orvanta::test
