@@ -6,6 +6,11 @@
 #include <limits>
 #include <stdexcept>
 
+#if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
+#define ORVANTA_MASK_SIMD 1
+#endif
+
 namespace orvanta {
 
 namespace {
@@ -68,6 +73,66 @@ void mask_by_channels(const RgbImage& image, const ChannelTables<T>& tables, Acc
     }
 }
 
+#ifdef ORVANTA_MASK_SIMD
+// Sixteen packed RGB pixels at a time: per-byte |pixel − colour| in 8 bits, split into the three
+// channels with byte shuffles, squared in 16 bits and summed with saturation. Saturation is exact
+// only while the limit stays below 65535, which the caller guarantees.
+struct SimdPattern {
+    alignas(16) std::uint8_t color[3][16];
+    alignas(16) std::uint8_t split[3][3][16];  // [channel][source vector][byte]
+    explicit SimdPattern(const std::array<int, 3>& c)
+    {
+        for (int v = 0; v < 3; ++v)
+            for (int j = 0; j < 16; ++j) color[v][j] = static_cast<std::uint8_t>(c[(16 * v + j) % 3]);
+        for (int ch = 0; ch < 3; ++ch)
+            for (int v = 0; v < 3; ++v)
+                for (int i = 0; i < 16; ++i) {
+                    const int k = 3 * i + ch;
+                    split[ch][v][i] = k / 16 == v ? static_cast<std::uint8_t>(k % 16) : 0x80;
+                }
+    }
+};
+
+__attribute__((target("sse4.1"))) int mask_row_simd(const std::uint8_t* p, std::uint8_t* out, int n,
+                                                    const SimdPattern& pat, std::uint16_t cap)
+{
+    const auto load = [](const std::uint8_t* q) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(q)); };
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_set1_epi8(1);
+    const __m128i limit = _mm_set1_epi16(static_cast<short>(cap));
+    const __m128i c0 = load(pat.color[0]), c1 = load(pat.color[1]), c2 = load(pat.color[2]);
+    __m128i split[3][3];
+    for (int ch = 0; ch < 3; ++ch)
+        for (int v = 0; v < 3; ++v) split[ch][v] = load(pat.split[ch][v]);
+    int i = 0;
+    for (; i + 16 <= n; i += 16, p += 48) {
+        const __m128i v0 = load(p), v1 = load(p + 16), v2 = load(p + 32);
+        const __m128i a0 = _mm_or_si128(_mm_subs_epu8(v0, c0), _mm_subs_epu8(c0, v0));
+        const __m128i a1 = _mm_or_si128(_mm_subs_epu8(v1, c1), _mm_subs_epu8(c1, v1));
+        const __m128i a2 = _mm_or_si128(_mm_subs_epu8(v2, c2), _mm_subs_epu8(c2, v2));
+        __m128i sum_lo = zero, sum_hi = zero;
+        for (int ch = 0; ch < 3; ++ch) {
+            const __m128i d = _mm_or_si128(_mm_or_si128(_mm_shuffle_epi8(a0, split[ch][0]), _mm_shuffle_epi8(a1, split[ch][1])),
+                                           _mm_shuffle_epi8(a2, split[ch][2]));
+            const __m128i lo = _mm_unpacklo_epi8(d, zero);
+            const __m128i hi = _mm_unpackhi_epi8(d, zero);
+            sum_lo = _mm_adds_epu16(sum_lo, _mm_mullo_epi16(lo, lo));
+            sum_hi = _mm_adds_epu16(sum_hi, _mm_mullo_epi16(hi, hi));
+        }
+        const __m128i ok_lo = _mm_cmpeq_epi16(_mm_subs_epu16(sum_lo, limit), zero);
+        const __m128i ok_hi = _mm_cmpeq_epi16(_mm_subs_epu16(sum_hi, limit), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_and_si128(_mm_packs_epi16(ok_lo, ok_hi), one));
+    }
+    return i;
+}
+
+bool simd_available()
+{
+    static const bool available = __builtin_cpu_supports("sse4.1");
+    return available;
+}
+#endif
+
 // Fills mask (height × width, all zero on entry) inside the search bounds b.
 template <class OnRow>
 void fill_mask(const RgbImage& image, const std::array<int, 3>& color, double tolerance,
@@ -79,15 +144,32 @@ void fill_mask(const RgbImage& image, const std::array<int, 3>& color, double to
     if (std::isnan(limit)) return;  // nothing compares <= NaN
 
     const bool bytes = std::all_of(color.begin(), color.end(), [](int c) { return c >= 0 && c <= 255; });
-    if (bytes) {
-        constexpr std::uint32_t largest = 3 * 255 * 255;
-        const std::uint32_t cap = limit >= largest ? largest : static_cast<std::uint32_t>(std::floor(limit));
-        mask_by_channels(image, ChannelTables<std::uint32_t>(color), [cap](std::uint32_t d) { return d <= cap; },
-                         b, mask, on_row);
-    } else {
+    if (!bytes) {
         mask_by_channels(image, ChannelTables<std::uint64_t>(color),
                          [limit](std::uint64_t d) { return static_cast<double>(d) <= limit; }, b, mask, on_row);
+        return;
     }
+    constexpr std::uint32_t largest = 3 * 255 * 255;
+    const std::uint32_t cap = limit >= largest ? largest : static_cast<std::uint32_t>(std::floor(limit));
+    const ChannelTables<std::uint32_t> tables(color);
+    const auto accept = [cap](std::uint32_t d) { return d <= cap; };
+#ifdef ORVANTA_MASK_SIMD
+    if (image.channels == 3 && cap < 0xFFFF && simd_available()) {
+        const SimdPattern pattern(color);
+        const std::size_t width = static_cast<std::size_t>(image.width);
+        for (int r = b.r0; r < b.r1; ++r) {
+            std::uint8_t* out = mask + static_cast<std::size_t>(r) * width;
+            const std::uint8_t* p = image.row(r) + static_cast<std::size_t>(b.c0) * 3;
+            const int done = mask_row_simd(p, out + b.c0, b.c1 - b.c0, pattern, static_cast<std::uint16_t>(cap));
+            p += static_cast<std::size_t>(done) * 3;
+            for (int c = b.c0 + done; c < b.c1; ++c, p += 3)
+                out[c] = accept(tables.t[0][p[0]] + tables.t[1][p[1]] + tables.t[2][p[2]]) ? 1 : 0;
+            on_row(r, out);
+        }
+        return;
+    }
+#endif
+    mask_by_channels(image, tables, accept, b, mask, on_row);
 }
 
 }  // namespace

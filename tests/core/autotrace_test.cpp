@@ -125,6 +125,32 @@ TEST(ColorMask, ExtraChannelsAndRowPaddingAreIgnored)
     EXPECT_THROW(RgbImage::borrow(2, 2, bytes.data(), 12, 2), std::invalid_argument);
 }
 
+TEST(ColorMask, EveryPixelFollowsTheDistanceRuleOnRandomImages)
+{
+    // Rows long enough for the sixteen-pixel fast path and its tail; tolerances around the limits
+    // where 16-bit sums would saturate.
+    std::mt19937 rng(99);
+    std::uniform_int_distribution<int> byte(0, 255);
+    const std::vector<double> tolerances{0, 1, 30, 100, 255, std::sqrt(65534.0), std::sqrt(65535.0), 256, 300, 441.7, 442};
+    for (int round = 0; round < 60; ++round) {
+        const int width = std::uniform_int_distribution<int>(1, 70)(rng), height = 3;
+        const int channels = round % 4 == 3 ? 4 : 3;
+        std::vector<std::uint8_t> bytes(static_cast<std::size_t>(width) * height * channels);
+        const std::array<int, 3> color{byte(rng), byte(rng), byte(rng)};
+        for (std::size_t i = 0; i < bytes.size(); ++i)  // near the colour half of the time
+            bytes[i] = static_cast<std::uint8_t>(round % 2 ? byte(rng) : std::clamp(color[(i % channels) % 3] + byte(rng) / 8 - 16, 0, 255));
+        const auto image = RgbImage::borrow(width, height, bytes.data(), 0, channels);
+        for (double tolerance : tolerances) {
+            const auto mask = color_mask({image, color, tolerance, std::nullopt}).mask;
+            for (int i = 0; i < width * height; ++i) {
+                int d = 0;
+                for (int k = 0; k < 3; ++k) d += (bytes[i * channels + k] - color[k]) * (bytes[i * channels + k] - color[k]);
+                ASSERT_EQ(mask[i], d <= tolerance * tolerance ? 1 : 0) << "round " << round << " tolerance " << tolerance;
+            }
+        }
+    }
+}
+
 TEST(ColorMask, EmptyImageGivesEmptyMask)
 {
     EXPECT_TRUE(color_mask({image_with(0, 0, {}), RED, 10, std::nullopt}).mask.empty());
