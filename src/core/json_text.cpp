@@ -331,7 +331,7 @@ private:
     bool open(bool object)
     {
         if (stack_.size() >= MAX_DEPTH)
-            return refuse("Nesting too deep", stream_.Tell() - 1);
+            return refuse("Nesting too deep", stream_.Tell());  // told before the bracket is taken
         Frame frame;
         frame.object = object;
         if (!object)
@@ -374,13 +374,14 @@ private:
                         at = i;
             } else if (auto found = index.find(key); found != index.end()) {
                 at = found->second;
-            } else {
-                index.emplace(key, map.size());
             }
-            if (at < map.size())
+            if (at < map.size()) {
                 map[at].second = std::move(value);
-            else
+            } else {
                 map.emplace_back(std::move(key), std::move(value));
+                if (members.size() > SMALL)  // views into the map, which the reserve keeps still
+                    index.emplace(map.back().first, at);
+            }
         }
         return object;
     }

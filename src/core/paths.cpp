@@ -119,9 +119,9 @@ std::string PathRules::normalize(std::string_view p) const
 
 std::string PathRules::absolute(std::string_view p, std::string_view cwd) const
 {
-    if (is_absolute(p))
-        return normalize(p);
     const std::string_view drive = drive_of(p);
+    if (is_absolute(p) && (!drives_ || !drive.empty()))
+        return normalize(p);
     const std::string_view rest = p.substr(drive.size());
     const std::string_view cwd_drive = drive_of(cwd);
     std::string joined;
