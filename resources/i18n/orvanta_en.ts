@@ -644,6 +644,46 @@ The language will change after restarting the program.</translation>
         <source>Upiši stvarnu vrijednost za {0} i pritisni Enter.</source>
         <translation type="vanished">Type the real value of {0} and press Enter.</translation>
     </message>
+    <message>
+        <source>CSV (*.csv);;Svi fajlovi (*)</source>
+        <translation type="vanished">CSV (*.csv);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Izvezeno {0} tačaka u {1}</source>
+        <translation type="vanished">Exported {0} points to {1}</translation>
+    </message>
+    <message>
+        <source>Izvezi CSV</source>
+        <translation type="vanished">Export CSV</translation>
+    </message>
+    <message>
+        <source>Neispravan broj.</source>
+        <translation type="vanished">Not a valid number.</translation>
+    </message>
+    <message>
+        <source>Nema digitalizovanih tačaka.</source>
+        <translation type="vanished">There are no digitised points.</translation>
+    </message>
+    <message>
+        <source>Nema šta da se poništi.</source>
+        <translation type="vanished">Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Obrisane tačke su vraćene.</source>
+        <translation type="vanished">The deleted points were restored.</translation>
+    </message>
+    <message>
+        <source>Prvo ispravno kalibriši ose.</source>
+        <translation type="vanished">Calibrate the axes correctly first.</translation>
+    </message>
+    <message>
+        <source>Tačka je izvan slike.</source>
+        <translation type="vanished">The point is outside the image.</translation>
+    </message>
+    <message>
+        <source>Piksel: {0}; {1}</source>
+        <translation type="vanished">Pixel: {0}; {1}</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
