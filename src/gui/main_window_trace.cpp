@@ -66,9 +66,10 @@ std::optional<QRectF> MainWindow::_effective_roi() const
     const CalibMarker* y2 = calib_marker(QStringLiteral("y2"));
     if (x1 && x2 && y1 && y2) {
         // The X markers give the horizontal extent, the Y markers the vertical one.
-        const auto [left, right] = std::minmax(x1->pos().x(), x2->pos().x());
-        const auto [top, bottom] = std::minmax(y1->pos().y(), y2->pos().y());
-        const QRectF box = QRectF(QPointF(left, top), QPointF(right, bottom))
+        const double ux1 = x1->pos().x(), ux2 = x2->pos().x();
+        const double vy1 = y1->pos().y(), vy2 = y2->pos().y();
+        const QRectF box = QRectF(QPointF(std::min(ux1, ux2), std::min(vy1, vy2)),
+                                  QPointF(std::max(ux1, ux2), std::max(vy1, vy2)))
                                .adjusted(ROI_INSET, ROI_INSET, -ROI_INSET, -ROI_INSET);
         if (box.width() > 2 && box.height() > 2)
             return box;
