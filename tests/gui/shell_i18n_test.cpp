@@ -2,6 +2,7 @@
 
 #include "gui_harness.h"
 #include "i18n.h"
+#include "startup.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -132,9 +133,11 @@ TEST_F(Languages, ToolkitCatalogueBesideTheProgramsWins)
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Stop it");
 }
 
-TEST(I18nDir, IsInsideTheResources)
+TEST_F(Languages, ShippedCatalogueGivesTheEnglishSplashMessage)
 {
-    EXPECT_TRUE(QFileInfo::exists(QDir(I18N_DIR()).filePath("orvanta_en.qm")));
+    ASSERT_TRUE(QFileInfo::exists(QDir(I18N_DIR()).filePath("orvanta_en.qm")));
+    ASSERT_EQ(install_translators(*QCoreApplication::instance(), "en"), "en");
+    EXPECT_EQ(splash_message(), QStringLiteral("Version 1.0.0 — loading…"));
 }
 
 }  // namespace

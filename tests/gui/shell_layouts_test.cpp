@@ -139,6 +139,10 @@ TEST(AboutLayout, EveryNamedObjectExistsWithItsKind)
     for (auto* b : box->buttons())
         has_accept |= box->buttonRole(b) == QDialogButtonBox::AcceptRole;
     EXPECT_TRUE(has_accept);
+    // The picture is a file reference relative to the layout's own folder.
+    auto* icon = ui->findChild<QLabel*>("lblIcon");
+    ASSERT_TRUE(icon);
+    EXPECT_FALSE(icon->pixmap().isNull());
 }
 
 TEST(LoadUi, TwoLoadsGiveIndependentTrees)
