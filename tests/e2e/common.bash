@@ -11,10 +11,11 @@ if [ ! -x "$app" ]; then
   exit 1
 fi
 
-# Never run on the developer's own screen: always a private X server.
+# Never run on the developer's own screen: always a private X server. CTest runs these checks in
+# parallel, so each starts its search for a free display number at a different place.
 if [ -z "${ORVANTA_E2E_XVFB:-}" ]; then
   export ORVANTA_E2E_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1600x1000x24" bash "$0" "$@"
+  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24" bash "$0" "$@"
 fi
 
 work=$(mktemp -d)
