@@ -19,11 +19,13 @@ RgbImage make_image(int width, int height, std::size_t stride, int channels)
 {
     if (width < 0 || height < 0 || channels < 3)
         throw std::invalid_argument("RgbImage: negative size or fewer than three channels");
+    const std::size_t row_bytes = static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    if (stride != 0 && stride < row_bytes) throw std::invalid_argument("RgbImage: rows overlap");
     RgbImage image;
     image.width = width;
     image.height = height;
     image.channels = channels;
-    image.stride = stride ? stride : static_cast<std::size_t>(width) * static_cast<std::size_t>(channels);
+    image.stride = stride ? stride : row_bytes;
     return image;
 }
 
@@ -177,6 +179,9 @@ void fill_mask(const RgbImage& image, const std::array<int, 3>& color, double to
 RgbImage RgbImage::own(int width, int height, std::vector<std::uint8_t> bytes, std::size_t stride, int channels)
 {
     RgbImage image = make_image(width, height, stride, channels);
+    const std::size_t needed =
+        height == 0 ? 0 : image.stride * static_cast<std::size_t>(height - 1) + static_cast<std::size_t>(width) * channels;
+    if (bytes.size() < needed) throw std::invalid_argument("RgbImage: fewer bytes than its rows need");
     image.owned = std::move(bytes);
     return image;
 }

@@ -22,11 +22,12 @@ double dot(const PixelPoint& a, const PixelPoint& b) { return a.u * b.u + a.v * 
 // |sine| of the angle between two directions, each at least 1 pixel long.
 double axis_sine(const PixelPoint& x, const PixelPoint& y)
 {
-    const double sine = std::abs(x.u * y.v - x.v * y.u) / (std::hypot(x.u, x.v) * std::hypot(y.u, y.v));
-    if (std::isfinite(sine)) return sine;
-    // Very long directions overflow the products; unit vectors give the same angle.
     const double lx = std::hypot(x.u, x.v);
     const double ly = std::hypot(y.u, y.v);
+    const double cross = x.u * y.v - x.v * y.u;
+    const double product = lx * ly;
+    if (std::isfinite(cross) && std::isfinite(product)) return std::abs(cross) / product;
+    // Very long directions overflow the products; unit vectors give the same angle.
     return std::abs((x.u / lx) * (y.v / ly) - (x.v / lx) * (y.u / ly));
 }
 

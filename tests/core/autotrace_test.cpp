@@ -123,6 +123,9 @@ TEST(ColorMask, ExtraChannelsAndRowPaddingAreIgnored)
     EXPECT_EQ(true_pixels(color_mask({image, RED, 0, std::nullopt}).mask, 2),
               (std::vector<std::pair<int, int>>{{0, 0}, {1, 1}}));
     EXPECT_THROW(RgbImage::borrow(2, 2, bytes.data(), 12, 2), std::invalid_argument);
+    EXPECT_THROW(RgbImage::borrow(2, 2, bytes.data(), 7, 4), std::invalid_argument);
+    EXPECT_THROW(RgbImage::own(2, 2, std::vector<std::uint8_t>(19), 12, 4), std::invalid_argument);
+    EXPECT_NO_THROW(RgbImage::own(2, 2, std::vector<std::uint8_t>(20), 12, 4));
 }
 
 TEST(ColorMask, EveryPixelFollowsTheDistanceRuleOnRandomImages)

@@ -251,7 +251,12 @@ TEST(ComputeCalibration, ParallelAxesFailLastAndOnlyBelowTheSineLimit)
 
 TEST(ComputeCalibration, VeryLongAxesAreNotTakenForParallel)
 {
-    std::map<std::string, ReferencePoint> p{{"x1", {{0, 0}, 0}}, {"x2", {{1e200, 0}, 1}},
-                                            {"y1", {{0, 0}, 0}}, {"y2", {{0, 1e200}, 1}}};
-    EXPECT_TRUE(compute_calibration(request_with(p)).ok());
+    const auto with_y = [](PixelPoint y2) {
+        std::map<std::string, ReferencePoint> p{
+            {"x1", {{0, 0}, 0}}, {"x2", {{1e200, 0}, 1}}, {"y1", {{0, 0}, 0}}, {"y2", {y2, 1}}};
+        return compute_calibration(request_with(p)).ok();
+    };
+    EXPECT_TRUE(with_y({0, 1e200}));     // the cross product overflows
+    EXPECT_TRUE(with_y({1e108, 1.5e108}));  // only the product of the lengths overflows
+    EXPECT_FALSE(with_y({1e200, 1e190}));
 }
