@@ -18,12 +18,23 @@ std::size_t code_points(std::string_view s)
         s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
+bool needs_quotes(std::string_view field, std::string_view delimiter)
+{
+    const auto special = [](char c) { return c == '"' || c == '\r' || c == '\n'; };
+    if (delimiter.size() == 1) {
+        const char d = delimiter[0];
+        return std::any_of(field.begin(), field.end(),
+                           [&](char c) { return c == d || special(c); });
+    }
+    return field.find(delimiter) != std::string_view::npos
+        || std::any_of(field.begin(), field.end(), special);
+}
+
 // One field: quoted when it holds the delimiter, a double quote, a CR or an LF, with its double
 // quotes doubled; otherwise as it is.
 void append_field(std::string& out, std::string_view field, std::string_view delimiter)
 {
-    if (field.find(delimiter) == std::string_view::npos
-        && field.find_first_of("\"\r\n") == std::string_view::npos) {
+    if (!needs_quotes(field, delimiter)) {
         out += field;
         return;
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 namespace orvanta::_number_text {
 
@@ -19,22 +20,54 @@ std::size_t copy_text(const char* text, char* out)
     return n;
 }
 
+// For |k| below this, the double r = k / 10^d lies within |k| * 2^-53 <= 1/8 of a unit of its
+// last decimal from k / 10^d, so its correctly rounded fixed form is the digits of k with the
+// point set before d of them: no general conversion is needed.
+constexpr double SMALL_SCALED = 0x1p50;
+
+std::size_t write_scaled_integer(double k, int decimals, char* out)
+{
+    char* o = out;
+    if (k < 0)
+        *o++ = '-';
+    char digits[24];
+    const auto magnitude = static_cast<unsigned long long>(std::fabs(k));
+    const auto count = static_cast<std::size_t>(
+        std::to_chars(digits, digits + sizeof digits, magnitude).ptr - digits);
+    const auto d = static_cast<std::size_t>(decimals);
+    const std::size_t zeros = count <= d ? d + 1 - count : 0;  // "0.00…" before small values
+    const std::size_t whole = count + zeros - d;
+    for (std::size_t i = 0; i < whole; ++i)
+        *o++ = i < zeros ? '0' : digits[i - zeros];
+    if (d > 0) {
+        *o++ = '.';
+        for (std::size_t i = whole; i < count + zeros; ++i)
+            *o++ = i < zeros ? '0' : digits[i - zeros];
+    }
+    return static_cast<std::size_t>(o - out);
+}
+
 }  // namespace
 
 std::size_t format_rounded_fixed(double v, int decimals, char* out)
 {
     if (std::isnan(v))
         return copy_text("nan", out);  // whatever its sign bit
-    double r;
+    double r = v;
+    std::optional<double> k;  // the rounded value scaled by 10^decimals, an integer
     if (decimals == 0) {
-        r = std::nearbyint(v);
+        k = r = std::nearbyint(v);
     } else {
         const double p = POWERS_OF_TEN[static_cast<std::size_t>(decimals)];
-        const double scaled = v * p;
         // A value too large for its rounding step overflows here although it is finite; such a
         // value has no fractional digits to round, so it is written as it is.
-        r = std::isfinite(scaled) ? std::nearbyint(scaled) / p : v;
+        if (const double scaled = v * p; std::isfinite(scaled)) {
+            k = std::nearbyint(scaled);
+            r = *k / p;
+        }
     }
+    if (k && std::fabs(*k) < SMALL_SCALED)
+        return write_scaled_integer(*k + 0.0, decimals, out);
     r += 0.0;  // no "-0.00"
     const auto res = std::to_chars(out, out + FIXED_BUFFER, r, std::chars_format::fixed, decimals);
     return static_cast<std::size_t>(res.ptr - out);

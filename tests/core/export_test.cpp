@@ -1,12 +1,15 @@
 #include "export.h"
 
+#include "number_text.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <random>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -102,6 +105,31 @@ TEST(ExportNumber, FiniteValueTooLargeForItsStepKeepsItsDigits)
         const std::size_t sign = v < 0 ? 1 : 0;
         EXPECT_EQ(point - sign, static_cast<std::size_t>(std::floor(std::log10(std::fabs(v)))) + 1);
         EXPECT_EQ(text.substr(sign, 4), v == 1e300 || v == -1e300 ? "1000" : "1797");
+    }
+}
+
+TEST(ExportNumber, ShortCutForSmallValuesAgreesWithGeneralConversion)
+{
+    // Values of every magnitude, the largest that take the short cut, and ties.
+    std::mt19937_64 random(3);
+    std::vector<double> values = {0x1p50 - 1, -(0x1p50 - 1), 0x1p50, 1125899906842.6245,
+                                  0.5, 1.5, 2.675, -2.675, 1e-16, 4503599627370495.5};
+    for (int i = 0; i < 20000; ++i) {
+        const double mantissa = std::uniform_real_distribution<double>(-10, 10)(random);
+        values.push_back(mantissa * std::pow(10.0, static_cast<int>(random() % 40) - 20));
+    }
+    char fast[_number_text::FIXED_BUFFER];
+    char general[_number_text::FIXED_BUFFER];
+    for (const double v : values) {
+        for (int d = 0; d <= MAX_DECIMALS; ++d) {
+            const double p = std::pow(10.0, d);
+            double r = d == 0 ? std::nearbyint(v) : std::nearbyint(v * p) / p;
+            r += 0.0;
+            char* end = std::to_chars(general, general + sizeof general, r,
+                                            std::chars_format::fixed, d).ptr;
+            const std::size_t n = _number_text::format_rounded_fixed(v, d, fast);
+            ASSERT_EQ(std::string(fast, n), std::string(general, end)) << v << " with " << d;
+        }
     }
 }
 
