@@ -100,13 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{"x1", {100, 420}}, {"x2", {500, 420}}, {"y1", {60, 400}}, {"y2", {460, 401}}},
                    {{"x1", "0"}, {"x2", "10"}, {"y1", "0"}, {"y2", "100"}}, false,
                    "Ose X i Y su (skoro) paralelne — provjeri tačke.", "error", {}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const auto& info) { return test::param_name(info); });
 
 TEST(CalibrationMarkers, FirstPlacementCreatesTheMarkerAndShowsItsPixel)
 {

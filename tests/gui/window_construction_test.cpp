@@ -128,13 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                       {"trace/tolerance", "abc"}, {"trace/color", "no colour"}},
                      {7, 0, 0, 80, 0, 5, 5, "#ff0000"}},
         SettingsCase{"out of the spin range", {{"export/decimals", 999}}, {999, 0, 0, 80, 0, 5, 5, "#ff0000"}}),
-    [](const auto& info) {
-        std::string name = info.param.name;
-        for (char& c : name)
-            if (!std::isalnum(static_cast<unsigned char>(c)))
-                c = '_';
-        return name;
-    });
+    [](const auto& info) { return test::param_name(info); });
 
 TEST(WindowConstruction, AnInvalidStoredColourLeavesTheButtonAsTheLayoutMadeIt)
 {

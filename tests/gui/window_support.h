@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
+#include <string>
 
 namespace orvanta::test {
 
@@ -61,6 +63,17 @@ inline void calibrate(MainWindow& win)
     win.calib_edits.at(QStringLiteral("x2"))->setText(QStringLiteral("10"));
     win.calib_edits.at(QStringLiteral("y1"))->setText(QStringLiteral("0"));
     win.calib_edits.at(QStringLiteral("y2"))->setText(QStringLiteral("100"));
+}
+
+// A test-parameter name made of the case's own name: letters and digits kept, the rest '_'.
+template <class Info>
+std::string param_name(const Info& info)
+{
+    std::string name = info.param.name;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return name;
 }
 
 }  // namespace orvanta::test

@@ -1,0 +1,286 @@
+// The points table: number format, the two display states, rebuilds that keep the selection by
+// row number, single-row updates and the selection highlight.
+
+#include "window_support.h"
+
+#include "image_view.h"
+
+#include <QComboBox>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <utility>
+
+namespace orvanta {
+namespace {
+
+using test::calibrate;
+using test::load_blank;
+using test::make_window;
+
+QString cell(MainWindow& win, int row, int column)
+{
+    QTableWidgetItem* item = win.w.tablePoints->item(row, column);
+    return item ? item->text() : QStringLiteral("<none>");
+}
+
+QStringList headers(MainWindow& win)
+{
+    QStringList out;
+    for (int c = 0; c < 3; ++c)
+        out << win.w.tablePoints->horizontalHeaderItem(c)->text();
+    return out;
+}
+
+void select_rows(MainWindow& win, std::initializer_list<int> rows)
+{
+    QTableWidget* t = win.w.tablePoints;
+    t->clearSelection();
+    for (int r : rows)
+        t->selectionModel()->select(t->model()->index(r, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
+}
+
+TEST(TableFormat, FixedDecimalsRoundTheExactValueAndUseTheChosenSeparator)
+{
+    auto win = make_window();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        int decimals;
+        const char* comma;
+        const char* point;
+    };
+    const std::vector<Case> cases = {
+        {1.23456, 3, "1,235", "1.235"}, {2.5, 0, "2", "2"},          {3.5, 0, "4", "4"},
+        {0.125, 2, "0,12", "0.12"},     {0.375, 2, "0,38", "0.38"},   {2.675, 2, "2,67", "2.67"},
+        {-0.001, 2, "-0,00", "-0.00"},  {12345.678, 2, "12345,68", "12345.68"},
+        {nan, 2, "nan", "nan"},         {-nan, 3, "nan", "nan"},      {inf, 2, "inf", "inf"},
+        {-inf, 2, "-inf", "-inf"},      {1e21, 1, "1000000000000000000000,0", "1000000000000000000000.0"},
+    };
+    for (int index : {0, 1}) {
+        win->w.comboDecimal->setCurrentIndex(index);
+        for (const Case& c : cases)
+            EXPECT_EQ(win->_fmt(c.value, c.decimals), QString::fromLatin1(index == 0 ? c.comma : c.point))
+                << c.value << " with " << c.decimals;
+    }
+    // Without decimals the spin box decides, read at the call.
+    win->w.spinDecimals->setValue(4);
+    EXPECT_EQ(win->_fmt(0.5), QStringLiteral("0.5000"));
+}
+
+TEST(TableFormat, AComboWithoutCurrentEntryStillGivesASeparator)
+{
+    auto win = make_window();
+    win->w.comboDecimal->setCurrentIndex(-1);
+    EXPECT_EQ(win->_decimal_sep(), QStringLiteral(","));
+}
+
+TEST(TableRows, PixelsBeforeCalibrationAxisValuesAfter)
+{
+    auto win = make_window();
+    load_blank(*win);
+    Series& s = win->active_series();
+    win->_create_point(s, {10.5, 20.25});
+    win->_create_point(s, {300, 225});
+    win->w.spinDecimals->setValue(5);
+    win->w.comboDecimal->setCurrentIndex(0);
+    win->_refresh_table();
+
+    EXPECT_EQ(headers(*win), QStringList({"#", "u [px]", "v [px]"}));
+    ASSERT_EQ(win->w.tablePoints->rowCount(), 2);
+    EXPECT_EQ(cell(*win, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("10,50"));
+    EXPECT_EQ(cell(*win, 0, 2), QStringLiteral("20,25"));
+    win->w.comboDecimal->setCurrentIndex(1);
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("10.50"));
+
+    win->w.spinDecimals->setValue(3);
+    calibrate(*win);
+    EXPECT_EQ(headers(*win), QStringList({"#", "X", "Y"}));
+    EXPECT_EQ(cell(*win, 1, 0), QStringLiteral("2"));
+    EXPECT_EQ(cell(*win, 1, 1), QStringLiteral("5.000"));
+    EXPECT_EQ(cell(*win, 1, 2), QStringLiteral("50.000"));
+
+    // Losing the calibration switches back in the same step.
+    win->calib_edits.at(QStringLiteral("x2"))->setText(QStringLiteral("x"));
+    EXPECT_EQ(headers(*win), QStringList({"#", "u [px]", "v [px]"}));
+    EXPECT_EQ(cell(*win, 1, 1), QStringLiteral("300.00"));
+}
+
+TEST(TableRows, CellsAreRightAlignedAndOnlyTheValuesEditable)
+{
+    auto win = make_window();
+    load_blank(*win);
+    win->_create_point(win->active_series(), {1, 2});
+    win->_refresh_table();
+    for (int c = 0; c < 3; ++c) {
+        QTableWidgetItem* item = win->w.tablePoints->item(0, c);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->textAlignment(), int(Qt::AlignRight | Qt::AlignVCenter)) << c;
+        EXPECT_EQ(bool(item->flags() & Qt::ItemIsEditable), c != 0) << c;
+    }
+}
+
+TEST(TableRows, CountLabelNamesTheActiveSeriesAndAllPoints)
+{
+    auto win = make_window();
+    load_blank(*win);
+    for (int i = 0; i < 5; ++i)
+        win->_create_point(win->active_series(), {double(i), 1});
+    const int second = win->_add_series();
+    win->_set_active(second);
+    EXPECT_EQ(win->w.tablePoints->rowCount(), 0);
+    EXPECT_EQ(win->w.lblPointCount->text(), QStringLiteral("Tačaka u seriji: 0   (ukupno: 5)"));
+}
+
+TEST(TableRows, WithoutSeriesARefreshOnlyEmptiesTheTable)
+{
+    auto win = make_window();
+    load_blank(*win);
+    win->_create_point(win->active_series(), {1, 2});
+    win->_refresh_table();
+    const QString label = win->w.lblPointCount->text();
+    win->_remove_all_series();
+    win->_refresh_table();
+    EXPECT_EQ(win->w.tablePoints->rowCount(), 0);
+    EXPECT_EQ(win->w.lblPointCount->text(), label);
+    EXPECT_EQ(headers(*win), QStringList({"#", "u [px]", "v [px]"}));
+    // The window is left as a project apply leaves it midway; give it its series back.
+    win->_add_series();
+    win->_set_active(0);
+}
+
+TEST(TableSelection, RowsStaySelectedByNumberAndHighlightTheirMarkers)
+{
+    auto win = make_window();
+    load_blank(*win);
+    Series& first = win->active_series();
+    for (int i = 0; i < 4; ++i)
+        win->_create_point(first, {10.0 * i, 5});
+    win->_refresh_table();
+    select_rows(*win, {1, 3});
+    EXPECT_FALSE(first.items[0]->highlighted());
+    EXPECT_TRUE(first.items[1]->highlighted());
+    EXPECT_TRUE(first.items[3]->highlighted());
+
+    // A row with only some cells selected does not count.
+    QTableWidget* t = win->w.tablePoints;
+    t->selectionModel()->select(t->model()->index(0, 1), QItemSelectionModel::Select);
+    EXPECT_FALSE(first.items[0]->highlighted());
+
+    // Another series with two points: row 1 stays selected, row 3 drops out; the first series'
+    // markers keep their highlight.
+    const int second_index = win->_add_series();
+    Series& second = *win->series[static_cast<std::size_t>(second_index)];
+    win->_create_point(second, {1, 1});
+    win->_create_point(second, {2, 2});
+    win->_set_active(second_index);
+    EXPECT_FALSE(second.items[0]->highlighted());
+    EXPECT_TRUE(second.items[1]->highlighted());
+    EXPECT_TRUE(first.items[3]->highlighted());
+    QList<int> rows;
+    for (const QModelIndex& index : t->selectionModel()->selectedRows(0))
+        rows << index.row();
+    EXPECT_EQ(rows, QList<int>({1}));
+
+    select_rows(*win, {});
+    EXPECT_FALSE(second.items[1]->highlighted());
+}
+
+TEST(TableRows, UpdateRowRewritesOnlyTheValuesAndRunsNoEditHandler)
+{
+    auto win = make_window();
+    load_blank(*win);
+    Series& s = win->active_series();
+    PointRef a = win->_create_point(s, {1, 2});
+    PointRef b = win->_create_point(s, {3, 4});
+    win->_refresh_table();
+    QSignalSpy edits(win->w.tablePoints, &QTableWidget::itemChanged);
+    const QString count = win->w.lblPointCount->text();
+
+    // Moved without its callback, so the row is stale until updated.
+    const auto callback = std::exchange(a->on_moved, nullptr);
+    a->setPos(7, 8);
+    a->on_moved = callback;
+    win->_update_row(2, a.get());
+    win->_update_row(-1, a.get());
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("1,00"));
+    win->_update_row(0, a.get());
+    EXPECT_EQ(cell(*win, 0, 0), QStringLiteral("1"));
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("7,00"));
+    EXPECT_EQ(cell(*win, 0, 2), QStringLiteral("8,00"));
+    EXPECT_EQ(cell(*win, 1, 1), QStringLiteral("3,00"));
+    EXPECT_EQ(win->w.lblPointCount->text(), count);
+    EXPECT_EQ(edits.count(), 0);
+}
+
+TEST(TableRows, ChangingTheNumberFormatRewritesCellsWithoutMarkingTheDocument)
+{
+    auto win = make_window();
+    load_blank(*win);
+    calibrate(*win);
+    win->_create_point(win->active_series(), {300, 225});
+    win->_refresh_table();
+    win->_set_dirty(false);
+    win->w.spinDecimals->setValue(1);
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("5,0"));
+    win->w.comboDecimal->setCurrentIndex(1);
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("5.0"));
+    EXPECT_FALSE(win->dirty);
+}
+
+TEST(TablePoints, MovingAMarkerRewritesItsRowOnlyInTheActiveSeries)
+{
+    auto win = make_window();
+    load_blank(*win);
+    Series& s = win->active_series();
+    PointRef p = win->_create_point(s, {1, 2});
+    EXPECT_FALSE(win->dirty);  // creating reports no move
+    EXPECT_EQ(p->zValue(), 10);
+    EXPECT_EQ(p->opacity(), 1.0);
+    win->_refresh_table();
+
+    p->setPos(40, 50);
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("40,00"));
+    EXPECT_EQ(cell(*win, 0, 2), QStringLiteral("50,00"));
+    EXPECT_TRUE(win->dirty);
+
+    const int other = win->_add_series();
+    PointRef q = win->_create_point(*win->series[static_cast<std::size_t>(other)], {9, 9});
+    win->_set_dirty(false);
+    q->setPos(11, 12);  // a point of an inactive series
+    EXPECT_TRUE(win->dirty);
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("40,00"));
+}
+
+TEST(TableSelection, MakingARowCurrentScrollsItsPointIntoView)
+{
+    auto win = make_window();
+    win->ui->resize(1000, 700);
+    win->show();
+    load_blank(*win, 2000, 1500);
+    win->view->zoom(4.0 / win->view->current_scale(), false);
+    win->_create_point(win->active_series(), {10, 10});
+    win->_create_point(win->active_series(), {1900, 1400});
+    win->_refresh_table();
+    auto visible = [&] { return win->view->mapToScene(win->view->viewport()->rect()).boundingRect(); };
+    ASSERT_FALSE(visible().contains(QPointF(1900, 1400)));
+    win->w.tablePoints->setCurrentCell(1, 1);
+    EXPECT_TRUE(visible().contains(QPointF(1900, 1400)));
+    win->_on_table_current_changed(-1);
+    win->_on_table_current_changed(7);
+    EXPECT_EQ(win->view->current_scale(), 4.0);
+}
+
+}  // namespace
+}  // namespace orvanta
