@@ -564,6 +564,8 @@ void MainWindow::_connect_signals()
             guard(this, [this] { _on_table_selection(); }));
     connect(w.tablePoints, &QTableWidget::currentCellChanged, this,
             guard<int>(this, [this](int row) { _on_table_current_changed(row); }));
+    connect(w.tablePoints, &QTableWidget::itemChanged, this,
+            guard<QTableWidgetItem*>(this, [this](QTableWidgetItem* cell) { _on_table_edited(cell); }));
 
     connect(w.spinDecimals, &QSpinBox::valueChanged, this, guard(this, [this] { _refresh_numbers(); }));
     connect(w.comboDecimal, &QComboBox::currentIndexChanged, this,

@@ -251,6 +251,7 @@ public:
     RowValues _row_values(const PixelArray& px) const;
     void _refresh_table();
     void _update_row(int row, PointMarker* item);
+    void _on_table_edited(QTableWidgetItem* cell);
     void _refresh_numbers();
     void _on_table_selection();
     void _on_table_current_changed(int row);

@@ -12,6 +12,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <unordered_set>
@@ -117,6 +118,45 @@ void MainWindow::_update_row(int row, PointMarker* item)
     if (QTableWidgetItem* y = table->item(row, 2))
         y->setText(_fmt(values.y.at(0), values.decimals));
     table->blockSignals(false);
+}
+
+void MainWindow::_on_table_edited(QTableWidgetItem* cell)
+{
+    if (!cell || series.empty())
+        return;
+    const int row = cell->row();
+    const int column = cell->column();
+    const std::vector<PointRef>& items = active_series().items;
+    if ((column != 1 && column != 2) || row < 0 || row >= static_cast<int>(items.size()))
+        return;
+    PointMarker* marker = items[static_cast<std::size_t>(row)].get();
+
+    const std::optional<double> typed = parse_number(cell->text().toStdString());
+    if (!typed) {
+        _update_row(row, marker);
+        w.statusbar->showMessage(_tr(QT_TRANSLATE_NOOP("MainWindow", "Neispravan broj.")), 4000);
+        return;
+    }
+    const PixelArray px = _items_px(std::vector<MarkerItem*>{marker});
+    QPointF target;
+    if (!calibration) {
+        target = column == 1 ? QPointF(*typed, px[0].v) : QPointF(px[0].u, *typed);
+    } else {
+        // The other coordinate keeps its axis value, so the point moves along a line of the axes.
+        const auto data = _to_data(px);
+        const double x = column == 1 ? *typed : data->first.at(0);
+        const double y = column == 2 ? *typed : data->second.at(0);
+        const Result<DataToPixelsResult> mapped = data_to_pixels(DataToPixelsRequest{*calibration, {x}, {y}});
+        if (!mapped.ok()) {
+            _update_row(row, marker);
+            w.statusbar->showMessage(_error_text(mapped.failure()), 5000);
+            return;
+        }
+        target = QPointF(mapped->pixels.at(0).u, mapped->pixels.at(0).v);
+    }
+    marker->setPos(target);
+    _update_row(row, marker);
+    _set_dirty();
 }
 
 void MainWindow::_refresh_numbers()

@@ -5,12 +5,14 @@
 
 #include "image_view.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -280,6 +282,101 @@ TEST(TableSelection, MakingARowCurrentScrollsItsPointIntoView)
     win->_on_table_current_changed(-1);
     win->_on_table_current_changed(7);
     EXPECT_EQ(win->view->current_scale(), 4.0);
+}
+
+// ---- Editing values ------------------------------------------------------------------------------
+
+// Types `text` into a cell as the user's edit does: the table's itemChanged reaches the handler.
+void type_into(MainWindow& win, int row, int column, const char* text)
+{
+    win.w.tablePoints->item(row, column)->setText(QString::fromUtf8(text));
+}
+
+TEST(TableEdits, WithoutCalibrationATypedNumberIsThePixel)
+{
+    struct Case {
+        int column;
+        const char* typed;
+        QPointF moved_to;
+        const char* u_cell;
+        const char* v_cell;
+    };
+    const std::vector<Case> cases = {
+        {1, "35", {35, 20}, "35,00", "20,00"},
+        {1, "12.5", {12.5, 20}, "12,50", "20,00"},
+        {2, "1 234,5", {10, 1234.5}, "10,00", "1234,50"},
+        {1, "-20", {-20, 20}, "-20,00", "20,00"},
+        {1, "10", {10, 20}, "10,00", "20,00"},  // the same value is still an edit
+    };
+    for (const Case& c : cases) {
+        auto win = make_window();
+        load_blank(*win);
+        PointRef p = win->_create_point(win->active_series(), {10, 20});
+        win->_refresh_table();
+        win->_set_dirty(false);
+        type_into(*win, 0, c.column, c.typed);
+        EXPECT_EQ(p->pos(), c.moved_to) << c.typed;
+        EXPECT_EQ(cell(*win, 0, 1), QString::fromLatin1(c.u_cell)) << c.typed;
+        EXPECT_EQ(cell(*win, 0, 2), QString::fromLatin1(c.v_cell)) << c.typed;
+        EXPECT_TRUE(win->dirty) << c.typed;
+        EXPECT_TRUE(win->history.empty()) << c.typed;
+    }
+}
+
+TEST(TableEdits, TextThatIsNoNumberRestoresTheRow)
+{
+    for (const char* typed : {"abc", "", "inf", "nan", "1,2,3"}) {
+        auto win = make_window();
+        load_blank(*win);
+        PointRef p = win->_create_point(win->active_series(), {10, 20});
+        win->_refresh_table();
+        win->_set_dirty(false);
+        type_into(*win, 0, 2, typed);
+        EXPECT_EQ(p->pos(), QPointF(10, 20)) << typed;
+        EXPECT_EQ(cell(*win, 0, 2), QStringLiteral("20,00")) << typed;
+        EXPECT_EQ(win->w.statusbar->currentMessage(), QStringLiteral("Neispravan broj.")) << typed;
+        EXPECT_FALSE(win->dirty) << typed;
+    }
+}
+
+TEST(TableEdits, WithCalibrationTheOtherAxisValueIsKept)
+{
+    auto win = make_window();
+    load_blank(*win);
+    calibrate(*win);
+    win->w.spinDecimals->setValue(7);
+    PointRef p = win->_create_point(win->active_series(), {300, 225});  // x 5, y 50
+    win->_refresh_table();
+    type_into(*win, 0, 1, "3");
+    EXPECT_EQ(cell(*win, 0, 1), QStringLiteral("3,0000000"));
+    EXPECT_EQ(cell(*win, 0, 2), QStringLiteral("50,0000000"));
+    EXPECT_NEAR(p->pos().x(), 220, 1e-9);
+    EXPECT_NEAR(p->pos().y(), 225, 1e-9);
+
+    // A value a log axis cannot take restores the row and names the axis.
+    win->w.chkLogX->setChecked(true);
+    win->calib_edits.at(QStringLiteral("x1"))->setText(QStringLiteral("1"));
+    ASSERT_TRUE(win->calibration.has_value());
+    const QPointF before = p->pos();
+    const QString shown = cell(*win, 0, 1);
+    win->_set_dirty(false);
+    type_into(*win, 0, 1, "0");
+    EXPECT_EQ(p->pos(), before);
+    EXPECT_EQ(cell(*win, 0, 1), shown);
+    EXPECT_EQ(win->w.statusbar->currentMessage(), QStringLiteral("Log skala: vrijednost X mora biti > 0."));
+    EXPECT_FALSE(win->dirty);
+}
+
+TEST(TableEdits, TheNumberColumnIsNeverAnEdit)
+{
+    auto win = make_window();
+    load_blank(*win);
+    PointRef p = win->_create_point(win->active_series(), {10, 20});
+    win->_refresh_table();
+    win->_set_dirty(false);
+    type_into(*win, 0, 0, "99");
+    EXPECT_EQ(p->pos(), QPointF(10, 20));
+    EXPECT_FALSE(win->dirty);
 }
 
 }  // namespace
