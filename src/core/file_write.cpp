@@ -144,8 +144,15 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
         return write_directly(path, content, shown);
 
     int error = 0;
-    if (exists && ::fchmod(fd, st.st_mode & 07777) != 0)
-        error = errno;
+    if (exists) {
+        // The replacement keeps the owner where it may (a direct write would) and the mode bits.
+        if ((st.st_uid != ::geteuid() || st.st_gid != ::getegid())
+            && ::fchown(fd, st.st_uid, st.st_gid) != 0) {
+            // not ours to give away: the file becomes the writer's, as any new file would
+        }
+        if (::fchmod(fd, st.st_mode & 07777) != 0)
+            error = errno;
+    }
     if (error == 0 && !write_all(fd, content))
         error = errno;
     if (error == 0 && ::fsync(fd) != 0)

@@ -2,8 +2,16 @@
 
 #include "number_text.h"
 
+// RapidJSON 1.1's internal stack computes "null + size" before its first allocation, which the
+// undefined-behaviour sanitizer of the fuzz build stops at; that one check is off for its code.
+#ifdef __clang__
+#pragma clang attribute push(__attribute__((no_sanitize("pointer-overflow"))), apply_to = function)
+#endif
 #include <rapidjson/error/error.h>
 #include <rapidjson/reader.h>
+#ifdef __clang__
+#pragma clang attribute pop
+#endif
 
 #include <charconv>
 #include <cmath>

@@ -277,10 +277,12 @@ TEST(ExportCsv, ReplacesAnExistingFileWholeAndReturnsThePathAsGiven)
     EXPECT_EQ(dir.names(), std::vector<std::string>{"out.csv"});
 }
 
-TEST(ExportCsv, KeepsALinkAndThePermissionBitsOfTheFileItNames)
+TEST(ExportCsv, KeepsALinkAndTheModeAndOwnerOfTheFileItNames)
 {
     TempDir dir;
     write_bytes(dir / "real.csv", "old");
+    // Only root may give a file away; for anyone else the owner check below holds trivially.
+    const bool given_away = ::chown((dir / "real.csv").c_str(), 65534, 65534) == 0;
     ASSERT_EQ(::chmod((dir / "real.csv").c_str(), 0640), 0);
     ASSERT_EQ(::symlink("real.csv", (dir / "link.csv").c_str()), 0);
 
@@ -291,6 +293,7 @@ TEST(ExportCsv, KeepsALinkAndThePermissionBitsOfTheFileItNames)
     struct stat st;
     ASSERT_EQ(::stat((dir / "real.csv").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(st.st_uid, given_away ? 65534u : ::geteuid());
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.csv", "real.csv"}));
 }
 
