@@ -104,26 +104,30 @@ QIcon _color_icon(const QColor& color, int width, int height)
     return QIcon(pm);
 }
 
-PixelArray _items_px(const std::vector<MarkerItem*>& items)
+namespace {
+
+template <class Items>
+PixelArray positions(const Items& items)
 {
     PixelArray px;
     px.reserve(items.size());
-    for (const MarkerItem* item : items) {
+    for (const auto& item : items) {
         const QPointF p = item->pos();
         px.push_back({p.x(), p.y()});
     }
     return px;
 }
 
+}  // namespace
+
+PixelArray _items_px(const std::vector<MarkerItem*>& items)
+{
+    return positions(items);
+}
+
 PixelArray _items_px(const std::vector<PointRef>& items)
 {
-    PixelArray px;
-    px.reserve(items.size());
-    for (const PointRef& item : items) {
-        const QPointF p = item->pos();
-        px.push_back({p.x(), p.y()});
-    }
-    return px;
+    return positions(items);
 }
 
 RectList _rect_to_list(const QRectF& rect)
