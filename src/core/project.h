@@ -34,8 +34,9 @@ struct LoadProjectResult {
 };
 
 // "write_failed" on an operating-system error; a failure never destroys a previous file.
-// Throws std::invalid_argument when "project" is no object, a non-empty "image_path" is no
-// text, or a value has no JSON text form (the caller's error).
+// Throws std::invalid_argument, before anything is written, when "project" is no object, its
+// "image_path" is neither null nor a text, or a value has no JSON text form (binary data, text
+// that is not UTF-8): the caller's error.
 Result<SaveProjectResult> save_project(const SaveProjectRequest& request);
 
 // "read_failed" (file not readable, not UTF-8, not JSON) or "unknown_format". Never throws
