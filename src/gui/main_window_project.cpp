@@ -57,7 +57,9 @@ bool counts_true(const Json* value)
         return value->get<unsigned long long>() != 0;
     if (value->is_number_float())
         return value->get<double>() != 0.0;
-    if (value->is_string() || value->is_array() || value->is_object())
+    if (value->is_string())
+        return !value->get_ref<const std::string&>().empty();
+    if (value->is_array() || value->is_object())
         return !value->empty();
     return true;
 }
@@ -263,7 +265,7 @@ void MainWindow::_apply_project(const Json& content)
             const Json* name = member(element, "name");
             const Json* color = member(element, "color");
             std::optional<QString> series_name;
-            if (name && name->is_string() && !name->empty())
+            if (name && name->is_string() && !name->get_ref<const std::string&>().empty())
                 series_name = QString::fromStdString(name->get<std::string>());
             std::optional<QColor> series_color;
             if (color && color->is_string()) {
