@@ -180,6 +180,18 @@ void set_combo(QComboBox* combo, std::optional<int> index, std::size_t table_siz
     combo->setCurrentIndex(fits ? i : 0);
 }
 
+// A core call whose thrown error is reported like the failure it stands for, with the error's
+// text as the detail, so that nothing thrown reaches the event loop.
+template <class T, class Fn>
+Result<T> guarded_core_call(Fn fn, const char* code, const char* message)
+{
+    try {
+        return fn();
+    } catch (const std::exception& e) {
+        return failure(code, message + std::string(e.what()), {{"detail", e.what()}});
+    }
+}
+
 }  // namespace _project_values
 
 // ---- Collecting and applying the content ------------------------------------------------------
@@ -360,23 +372,14 @@ bool MainWindow::save_project(bool as_new)
         }
     }
 
-    std::optional<FailureResult> failed;
-    std::string written;
-    try {
-        auto result = ::orvanta::save_project({target.toStdString(), _collect_project()});
-        if (result.ok())
-            written = result->path;
-        else
-            failed = result.failure();
-    } catch (const std::exception& e) {
-        failed = failure("write_failed", std::string("Greška pri snimanju: ") + e.what(),
-                         {{"detail", e.what()}});
-    }
-    if (failed) {
-        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(*failed));
+    const auto result = _project_values::guarded_core_call<SaveProjectResult>(
+        [&] { return ::orvanta::save_project({target.toStdString(), _collect_project()}); },
+        "write_failed", "Greška pri snimanju: ");
+    if (!result.ok()) {
+        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(result.failure()));
         return false;
     }
-    project_path = QString::fromStdString(written);
+    project_path = QString::fromStdString(result->path);
     _remember_dir(target);
     _set_dirty(false);
     w.statusbar->showMessage(
@@ -397,22 +400,13 @@ void MainWindow::open_project(std::optional<QString> path)
         path = chosen;
     }
 
-    std::optional<FailureResult> failed;
-    Json content;
-    try {
-        auto loaded = load_project({path->toStdString()});
-        if (loaded.ok())
-            content = std::move(loaded->project);
-        else
-            failed = loaded.failure();
-    } catch (const std::exception& e) {
-        failed = failure("read_failed", std::string("Greška pri učitavanju: ") + e.what(),
-                         {{"detail", e.what()}});
-    }
-    if (failed) {
-        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(*failed));
+    auto loaded = _project_values::guarded_core_call<LoadProjectResult>(
+        [&] { return load_project({path->toStdString()}); }, "read_failed", "Greška pri učitavanju: ");
+    if (!loaded.ok()) {
+        QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(loaded.failure()));
         return;
     }
+    const Json content = std::move(loaded->project);
 
     const Json* stored = _project_values::member(content, "image_path");
     QString image = stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>())
