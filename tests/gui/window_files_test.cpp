@@ -142,21 +142,23 @@ TEST(WindowFiles, DroppedFileOpensWithoutDialog)
 
 TEST(WindowFiles, DropOverUnsavedChangesAsksFirstAndCancelKeepsEverything)
 {
-    auto win = make_window();
-    test::load_blank(*win);
-    win->_create_point(win->active_series(), {5, 5});
-    win->_set_dirty();
-    const auto old_path = win->image_path;
-    const QString other = write_png(QStringLiteral("other.png"), 20, 10);
+    const QString image = write_png(QStringLiteral("other.png"), 20, 10);
+    for (const QString& dropped : {image, scratch(QStringLiteral("other.vemk"))}) {
+        auto win = make_window();
+        test::load_blank(*win);
+        win->_create_point(win->active_series(), {5, 5});
+        win->_set_dirty();
+        const auto old_path = win->image_path;
 
-    const auto seen =
-        with_dialogs([&] { emit win->view->fileDropped(other); }, {press(QMessageBox::Cancel)});
+        const auto seen =
+            with_dialogs([&] { emit win->view->fileDropped(dropped); }, {press(QMessageBox::Cancel)});
 
-    ASSERT_EQ(seen.size(), 1u);
-    EXPECT_EQ(seen[0].text, QStringLiteral("Postoje nesnimljene izmjene. Snimiti projekat?"));
-    EXPECT_EQ(win->image_path, old_path);
-    EXPECT_EQ(win->active_series().items.size(), 1u);
-    EXPECT_TRUE(win->dirty);
+        ASSERT_EQ(seen.size(), 1u) << dropped.toStdString();
+        EXPECT_EQ(seen[0].text, QStringLiteral("Postoje nesnimljene izmjene. Snimiti projekat?"));
+        EXPECT_EQ(win->image_path, old_path);
+        EXPECT_EQ(win->active_series().items.size(), 1u);
+        EXPECT_TRUE(win->dirty);
+    }
 }
 
 struct BrokenCase {
