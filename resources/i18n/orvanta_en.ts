@@ -658,7 +658,7 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>Neispravan broj.</source>
-        <translation type="vanished">Not a valid number.</translation>
+        <translation>Not a valid number.</translation>
     </message>
     <message>
         <source>Nema digitalizovanih tačaka.</source>
