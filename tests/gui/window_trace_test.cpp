@@ -74,6 +74,9 @@ struct RoiCase {
     QRectF expected;
 };
 
+// Keeps the test log readable: the case's name instead of its bytes.
+void PrintTo(const RoiCase& c, std::ostream* os) { *os << c.name; }
+
 class SearchRegion : public ::testing::TestWithParam<RoiCase> {};
 
 TEST_P(SearchRegion, IsTheUserRectangleElseTheMarkerBoxElseTheImage)
