@@ -15,6 +15,7 @@
 #include <QStatusBar>
 #include <QTableWidget>
 
+#include <cmath>
 #include <unordered_set>
 
 namespace orvanta {
@@ -130,11 +131,16 @@ void MainWindow::_on_table_edited(QTableWidgetItem* cell)
     if ((column != 1 && column != 2) || row < 0 || row >= static_cast<int>(items.size()))
         return;
     PointMarker* marker = items[static_cast<std::size_t>(row)].get();
+    // A refused edit shows the marker's own values again, in the current format.
+    const auto refuse = [&](const QString& message, int timeout) {
+        _update_row(row, marker);
+        w.statusbar->showMessage(message, timeout);
+    };
+    const QString not_a_number = _tr(QT_TRANSLATE_NOOP("MainWindow", "Neispravan broj."));
 
     const std::optional<double> typed = parse_number(cell->text().toStdString());
     if (!typed) {
-        _update_row(row, marker);
-        w.statusbar->showMessage(_tr(QT_TRANSLATE_NOOP("MainWindow", "Neispravan broj.")), 4000);
+        refuse(not_a_number, 4000);
         return;
     }
     const PixelArray px = _items_px(std::vector<MarkerItem*>{marker});
@@ -148,11 +154,16 @@ void MainWindow::_on_table_edited(QTableWidgetItem* cell)
         const double y = column == 2 ? *typed : data->second.at(0);
         const Result<DataToPixelsResult> mapped = data_to_pixels(DataToPixelsRequest{*calibration, {x}, {y}});
         if (!mapped.ok()) {
-            _update_row(row, marker);
-            w.statusbar->showMessage(_error_text(mapped.failure()), 5000);
+            refuse(_error_text(mapped.failure()), 5000);
             return;
         }
         target = QPointF(mapped->pixels.at(0).u, mapped->pixels.at(0).v);
+    }
+    // A value far beyond the calibrated range maps to no pixel at all; a marker put there could not
+    // be brought back by any later value, so it is refused like a text that is no number.
+    if (!std::isfinite(target.x()) || !std::isfinite(target.y())) {
+        refuse(not_a_number, 4000);
+        return;
     }
     marker->setPos(target);
     _update_row(row, marker);

@@ -367,6 +367,29 @@ TEST(TableEdits, WithCalibrationTheOtherAxisValueIsKept)
     EXPECT_FALSE(win->dirty);
 }
 
+// A finite value far outside the calibrated range would put the marker at infinity, from where no
+// later edit brings it back; it is refused like a text that is no number.
+TEST(TableEdits, AValueThatMapsBeyondEveryPixelIsRefused)
+{
+    const std::vector<std::pair<int, const char*>> cases = {{1, "1e308"}, {2, "-1e308"}};
+    for (const auto& [column, typed] : cases) {
+        auto win = make_window();
+        load_blank(*win);
+        calibrate(*win);
+        PointRef p = win->_create_point(win->active_series(), {300, 225});
+        win->_refresh_table();
+        const QString x = cell(*win, 0, 1);
+        const QString y = cell(*win, 0, 2);
+        win->_set_dirty(false);
+        type_into(*win, 0, column, typed);
+        EXPECT_EQ(p->pos(), QPointF(300, 225)) << typed;
+        EXPECT_EQ(cell(*win, 0, 1), x) << typed;
+        EXPECT_EQ(cell(*win, 0, 2), y) << typed;
+        EXPECT_EQ(win->w.statusbar->currentMessage(), QStringLiteral("Neispravan broj.")) << typed;
+        EXPECT_FALSE(win->dirty) << typed;
+    }
+}
+
 TEST(TableEdits, TheNumberColumnIsNeverAnEdit)
 {
     auto win = make_window();
