@@ -177,7 +177,8 @@ int read_int(QSettings& settings, const char* key, int fallback)
         std::string text = value.toString().trimmed().toStdString();
         const char* first = text.data();
         const char* last = text.data() + text.size();
-        if (first != last && *first == '+')
+        // One sign at most: from_chars takes a '-' but no '+', so "+-3" must not get through.
+        if (first != last && *first == '+' && (last - first == 1 || first[1] != '-'))
             ++first;
         int result = 0;
         const auto [end, ec] = std::from_chars(first, last, result);

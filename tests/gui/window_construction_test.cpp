@@ -125,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         SettingsCase{"colour keyword", {{"trace/color", "green"}}, {7, 0, 0, 80, 0, 5, 5, "#008000"}},
         SettingsCase{"unusable values fall back",
                      {{"export/delimiter", 7}, {"export/decimal", -1}, {"trace/algorithm", 2},
-                      {"trace/tolerance", "abc"}, {"trace/color", "no colour"}},
+                      {"trace/tolerance", "abc"}, {"trace/dx", "+-3"}, {"trace/dy", "4.5"},
+                      {"trace/color", "no colour"}},
                      {7, 0, 0, 80, 0, 5, 5, "#ff0000"}},
         SettingsCase{"out of the spin range", {{"export/decimals", 999}}, {999, 0, 0, 80, 0, 5, 5, "#ff0000"}}),
     [](const auto& info) { return test::param_name(info); });
