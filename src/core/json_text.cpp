@@ -13,6 +13,7 @@
 #pragma clang attribute pop
 #endif
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -273,14 +274,90 @@ std::optional<Json> number_value(std::string_view t)
             exponent = std::min(exponent * 10 + (t[i] - '0'), 1000000000LL);
         magnitude += exp_negative ? -exponent : exponent;
     }
-    const double value = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    const bool zero = mantissa.find_first_not_of("0.") == std::string_view::npos;
+    const double value = magnitude > 0 && !zero ? std::numeric_limits<double>::infinity() : 0.0;
     return Json(negative ? -value : value);
+}
+
+// Length of the number that RapidJSON reads at the start of `t` (0 when none): "-"?, an integer
+// part, then a fraction and an exponent where their digits follow.
+std::size_t number_extent(std::string_view t, std::size_t& int_digits, long long& exponent)
+{
+    const auto digit = [&](std::size_t i) { return i < t.size() && t[i] >= '0' && t[i] <= '9'; };
+    std::size_t i = t.starts_with('-') ? 1 : 0;
+    if (!digit(i))
+        return 0;
+    const std::size_t int_start = i;
+    if (t[i++] != '0')
+        while (digit(i))
+            ++i;
+    int_digits = i - int_start;
+    exponent = 0;
+    if (i < t.size() && t[i] == '.' && digit(i + 1))
+        for (++i; digit(i); ++i) {}
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        std::size_t j = i + 1;
+        const bool sign = j < t.size() && (t[j] == '+' || t[j] == '-');
+        const bool exp_negative = sign && t[j] == '-';
+        if (digit(j + (sign ? 1 : 0))) {
+            for (j += sign ? 1 : 0; digit(j); ++j)
+                exponent = std::min(exponent * 10 + (t[j] - '0'), 1000000000LL);
+            if (exp_negative)
+                exponent = -exponent;
+            i = j;
+        }
+    }
+    return i;
+}
+
+// RapidJSON refuses a number whose integer part or positive exponent goes past the range of a
+// double, although it is standard JSON. A copy of `text` in which every such number outside a
+// text is spelled "0e000…" (or "-0e000…") instead: the same length, the same grammar before and
+// after it, so that every position stays; the value is taken from the original text.
+std::string with_large_numbers_tamed(std::string_view text)
+{
+    constexpr std::size_t LARGE_DIGITS = 300;
+    constexpr long long LARGE_EXPONENT = 300;
+    std::string out(text);
+    for (std::size_t i = 0; i < text.size();) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\')
+                    ++i;
+            ++i;
+            continue;
+        }
+        if (c != '-' && (c < '0' || c > '9')) {
+            ++i;
+            continue;
+        }
+        std::size_t int_digits = 0;
+        long long exponent = 0;
+        const std::size_t n = number_extent(text.substr(i), int_digits, exponent);
+        if (n == 0) {
+            ++i;
+            continue;
+        }
+        if (int_digits > LARGE_DIGITS || exponent > LARGE_EXPONENT) {
+            std::size_t at = i + (c == '-' ? 1 : 0);
+            out[at++] = '0';
+            out[at++] = 'e';
+            for (; at < i + n; ++at)
+                out[at] = '0';
+        }
+        i += n;
+    }
+    return out;
 }
 
 // Builds the ordered value from RapidJSON's events, with its own stack (no recursion).
 class Builder {
 public:
-    explicit Builder(const TextStream& stream) : stream_(stream) {}
+    // `original`: the text as the file holds it, where numbers are read from; the stream may
+    // read a copy with large numbers respelled.
+    Builder(const TextStream& stream, std::string_view original)
+        : stream_(stream), original_(original) {}
 
     bool Null() { return put(Json(nullptr)); }
     bool Bool(bool b) { return put(Json(b)); }
@@ -289,11 +366,12 @@ public:
     bool Int64(std::int64_t i) { return put(Json(i)); }
     bool Uint64(std::uint64_t u) { return put(Json(u)); }
     bool Double(double d) { return put(Json(d)); }
-    bool RawNumber(const char* s, rapidjson::SizeType length, bool)
+    bool RawNumber(const char*, rapidjson::SizeType length, bool)
     {
-        std::optional<Json> value = number_value(std::string_view(s, length));
+        const std::size_t start = stream_.Tell() - length;
+        std::optional<Json> value = number_value(original_.substr(start, length));
         if (!value)
-            return refuse("Expecting value", stream_.Tell() - length);
+            return refuse("Expecting value", start);
         return put(std::move(*value));
     }
     bool String(const char* s, rapidjson::SizeType length, bool)
@@ -395,6 +473,7 @@ private:
     }
 
     const TextStream& stream_;
+    std::string_view original_;
     std::vector<Frame> stack_;
     Json root_;
     std::optional<std::pair<std::string, std::size_t>> refusal_;
@@ -451,25 +530,44 @@ JsonTextError locate(std::string reason, std::string_view text, std::size_t byte
     return e;
 }
 
-// Parses text that holds no NUL byte; `nul_at` is where the whole text had one (its end here).
-ParsedJson parse_without_nul(std::string_view text, std::optional<std::size_t> nul_at)
+// One run of RapidJSON over `read`, numbers taken from `original` (the same length).
+struct Reading {
+    rapidjson::ParseResult result;
+    Json root;
+    std::optional<std::pair<std::string, std::size_t>> refusal;
+};
+
+Reading read_once(std::string_view read, std::string_view original)
 {
     constexpr unsigned FLAGS = rapidjson::kParseIterativeFlag | rapidjson::kParseNanAndInfFlag
         | rapidjson::kParseNumbersAsStringsFlag;
-    TextStream stream(text);
-    Builder builder(stream);
+    TextStream stream(read);
+    Builder builder(stream, original);
     rapidjson::Reader reader;
-    const rapidjson::ParseResult result = reader.Parse<FLAGS>(stream, builder);
+    Reading reading;
+    reading.result = reader.Parse<FLAGS>(stream, builder);
+    reading.root = builder.take_root();
+    reading.refusal = builder.refusal();
+    return reading;
+}
+
+// Parses text that holds no NUL byte; `nul_at` is where the whole text had one (its end here).
+ParsedJson parse_without_nul(std::string_view text, std::optional<std::size_t> nul_at)
+{
+    Reading reading = read_once(text, text);
+    if (reading.result.Code() == rapidjson::kParseErrorNumberTooBig)
+        reading = read_once(with_large_numbers_tamed(text), text);
+    const rapidjson::ParseResult& result = reading.result;
     ParsedJson parsed;
     if (result) {
         if (nul_at)  // a NUL after the value
             parsed.error = locate("Extra data", text, *nul_at);
         else
-            parsed.value = builder.take_root();
+            parsed.value = std::move(reading.root);
         return parsed;
     }
-    if (result.Code() == rapidjson::kParseErrorTermination && builder.refusal()) {
-        parsed.error = locate(builder.refusal()->first, text, builder.refusal()->second);
+    if (result.Code() == rapidjson::kParseErrorTermination && reading.refusal) {
+        parsed.error = locate(reading.refusal->first, text, reading.refusal->second);
         return parsed;
     }
     const char* reason = reason_of(result.Code(), text, result.Offset());

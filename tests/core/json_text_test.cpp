@@ -131,6 +131,13 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"-9223372036854775808", "number -9223372036854775808"},
         ReadCase{"123456789012345678901234", "number 1.2345678901234569e+23"},
         ReadCase{"1.8e308", "number Infinity"}, ReadCase{"-1e-400", "number -0.0"},
+        // Standard JSON of any magnitude: too large reads as infinity, too small as zero.
+        ReadCase{"1e400", "number Infinity"}, ReadCase{"-1E+999", "number -Infinity"},
+        ReadCase{"0e400", "number 0.0"}, ReadCase{"-0.0e99999999999", "number -0.0"},
+        ReadCase{"0.001e310", "number 1e+307"},
+        ReadCase{"1" + std::string(400, '0'), "number Infinity"},
+        ReadCase{"[\"1e400\", 1e400, 2, -1e400, 0.5e-999]",
+                 "array [\"1e400\",null,2,null,0.0]"},
         ReadCase{"\"\\u010d\\ud83d\\ude00\\/\\\"\"", "string \"č😀/\\\"\""},
         ReadCase{"\"č😀\"", "string \"č😀\""}));
 
@@ -153,6 +160,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "(char 8)"},
         ReadCase{"{\"a\" 1}", "error: Expecting ':' delimiter: line 1 column 6 (char 5)"},
         ReadCase{"[1 2]", "error: Expecting ',' delimiter: line 1 column 4 (char 3)"},
+        // A number too large for a double is still a number: what follows it is judged as usual.
+        ReadCase{"[1e400 2]", "error: Expecting ',' delimiter: line 1 column 8 (char 7)"},
+        ReadCase{"[1e400, 1e]", "error: Invalid number: line 1 column 11 (char 10)"},
+        ReadCase{"\n1e400 x", "error: Extra data: line 2 column 7 (char 7)"},
         // Characters, not bytes, and every kind of line break counts once.
         ReadCase{"[1,\r\n2,\r\n]", "error: Expecting value: line 3 column 1 (char 7)"},
         ReadCase{"[1,\r]", "error: Expecting value: line 2 column 1 (char 4)"},

@@ -274,8 +274,9 @@ INSTANTIATE_TEST_SUITE_P(
         LoadCase{"nullFormat", "{\"format\": null}", "unknown_format", ""},
         LoadCase{"trueFormat", "{\"format\": true}", "unknown_format", ""},
         LoadCase{"nanFormat", "{\"format\": NaN}", "unknown_format", ""},
-        LoadCase{"hugeFormat", "{\"format\": 1e999}", "read_failed",
-                 "Number out of range: line 1 column 12 (char 11)"},
+        LoadCase{"hugeFormat", "{\"format\": 1e999}", "unknown_format", ""},
+        LoadCase{"hugeThenBroken", "{\"x\": [1e999 2], \"format\": 1}", "read_failed",
+                 "Expecting ',' delimiter: line 1 column 14 (char 13)"},
         LoadCase{"deep", std::string(100000, '[') + std::string(100000, ']'), "read_failed",
                  "Nesting too deep: line 1 column 513 (char 512)"}),
     [](const auto& info) { return std::string(info.param.label); });
