@@ -3,20 +3,25 @@
 #include "window_support.h"
 
 #include "image_view.h"
+#include "ui_loader.h"
 #include "version.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTranslator>
 
 #include <gtest/gtest.h>
@@ -70,6 +75,57 @@ TEST(WindowConstruction, CalibrationWidgetMapsFollowTheKeyOrder)
         EXPECT_EQ(win->calib_labels.at(key)->objectName(), QStringLiteral("lblPx") + key.toUpper());
     }
     EXPECT_EQ(seen, keys);
+}
+
+// The layouts are read from beside the program, so each case runs a copy of this test program
+// next to a layout in which that one object carries another name; the copy, told so by the
+// environment, expects construction to fail and names the object.
+TEST(WindowConstruction, ALayoutWithoutANamedWidgetCannotMakeAWindow)
+{
+    const QString probe = qEnvironmentVariable("ORVANTA_LAYOUT_WITHOUT");
+    if (!probe.isEmpty()) {
+        try {
+            MainWindow win;
+            ADD_FAILURE() << "a window was built without " << probe.toStdString();
+        } catch (const UiLoadError& e) {
+            EXPECT_TRUE(e.message().contains(probe)) << e.what();
+        }
+        return;
+    }
+
+    QFile source(UI_DIR() + QStringLiteral("/mainwindow.ui"));
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    const QByteArray layout = source.readAll();
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString filter = QStringLiteral("--gtest_filter=%1.%2").arg(test->test_suite_name(), test->name());
+
+    for (const char* name : {"imageView", "btnY1", "editX2", "lblPxY2", "spinTraceDy", "actionLangEn"}) {
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString program = dir.filePath(QStringLiteral("probe"));
+        ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
+        ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("ui")));
+        QByteArray changed = layout;
+        const QByteArray attribute = "name=\"" + QByteArray(name) + "\"";
+        ASSERT_TRUE(changed.contains(attribute)) << name;
+        changed.replace(attribute, "name=\"" + QByteArray(name) + "Gone\"");
+        QFile target(dir.filePath(QStringLiteral("ui/mainwindow.ui")));
+        ASSERT_TRUE(target.open(QIODevice::WriteOnly));
+        target.write(changed);
+        target.close();
+
+        QProcess run;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("ORVANTA_LAYOUT_WITHOUT"), QString::fromLatin1(name));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        run.setProcessEnvironment(env);
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(program, {filter});
+        ASSERT_TRUE(run.waitForFinished(60000)) << name;
+        const QString output = QString::fromUtf8(run.readAll());
+        EXPECT_EQ(run.exitCode(), 0) << name << "\n" << output.toStdString();
+        EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << name;
+    }
 }
 
 struct Restored {
@@ -240,6 +296,8 @@ public:
             return QStringLiteral("{1} and {0} coincide on the image.");
         if (text == QStringLiteral("Slike ({0});;Svi fajlovi (*)"))
             return QStringLiteral("Images ({0});;All files (*)");
+        if (text == QStringLiteral("{0} — uputstvo"))
+            return QStringLiteral("Help for {0}");
         return {};
     }
 };
@@ -338,6 +396,12 @@ TEST(WindowWiring, ZoomActionsWorkAboutTheViewCentre)
     win->w.actionZoomIn->trigger();
     win->w.actionZoom100->trigger();
     EXPECT_NEAR(win->view->current_scale(), 1.0, 1e-9);
+    // A fit may leave the zoom range; 100 % still means one image pixel per screen pixel.
+    test::load_blank(*win, 40000, 4);
+    win->w.actionFit->trigger();
+    ASSERT_LT(win->view->current_scale(), ImageView::MIN_SCALE);
+    win->w.actionZoom100->trigger();
+    EXPECT_NEAR(win->view->current_scale(), 1.0, 1e-9);
 }
 
 TEST(WindowWiring, HelpShowsTheInstructionsTitledWithTheProductName)
@@ -355,19 +419,34 @@ TEST(WindowWiring, HelpShowsTheInstructionsTitledWithTheProductName)
     win->w.actionHelp->trigger();
     EXPECT_EQ(title, QStringLiteral("Orvanta — uputstvo"));
     EXPECT_EQ(text, win->_help_text());
+
+    // The title is looked up when the action fires, so a catalogue installed later is used.
+    ReorderingTranslator translator;
+    QCoreApplication::installTranslator(&translator);
+    test::answer_next_modal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    win->w.actionHelp->trigger();
+    QCoreApplication::removeTranslator(&translator);
+    EXPECT_EQ(title, QStringLiteral("Help for Orvanta"));
 }
 
-TEST(WindowWiring, OpenImageActionAsksForAFileInsteadOfTakingTheCheckState)
+TEST(WindowWiring, OpenActionsAskForAFileInsteadOfTakingTheCheckState)
 {
     auto win = make_window();
-    bool dialog = false;
-    test::answer_next_modal([&](QWidget* modal) {
-        dialog = qobject_cast<QFileDialog*>(modal) != nullptr;
-        modal->close();
-    });
-    win->w.actionOpenImage->trigger();
-    EXPECT_TRUE(dialog);
-    EXPECT_FALSE(win->pixmap.has_value());
+    for (QAction* action : {win->w.actionOpenImage, win->w.actionOpenProject}) {
+        QString dialog;
+        test::answer_next_modal([&](QWidget* modal) {
+            dialog = qobject_cast<QFileDialog*>(modal) ? modal->windowTitle() : QString();
+            modal->close();
+        });
+        action->trigger();
+        EXPECT_EQ(dialog, action == win->w.actionOpenImage ? QStringLiteral("Otvori sliku")
+                                                           : QStringLiteral("Otvori projekat"));
+        EXPECT_FALSE(win->pixmap.has_value());
+        EXPECT_FALSE(win->project_path.has_value());
+    }
 }
 
 }  // namespace

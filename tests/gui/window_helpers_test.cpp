@@ -87,6 +87,12 @@ TEST(WindowHelpers, StatePropertiesAreTextsTheStyleSheetSeesAtOnce)
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
     _set_state(&label, "state", QStringLiteral("ok"));
     EXPECT_EQ(label.palette().color(QPalette::WindowText), before);
+
+    // The style is re-applied even when the property already holds the value.
+    label.setProperty("state", QStringLiteral("error"));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), before);
+    _set_state(&label, "state", QStringLiteral("error"));
+    EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
 }
 
 TEST(WindowHelpers, TableIndicesOutsideFallBackToTheFirstEntry)
