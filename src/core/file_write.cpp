@@ -1,6 +1,7 @@
 #include "file_write.h"
 
 #include <array>
+#include <climits>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -80,12 +81,17 @@ std::optional<std::string> final_target(std::string path, int& loop_error)
     return std::nullopt;
 }
 
+// ".%012llx.tmp"
+constexpr std::size_t TAG_LENGTH = 17;
+
 // Creates a new hidden file beside `target`; returns its fd and name, or -1 with errno set.
 int create_temporary(const std::string& target, std::string& name)
 {
     const std::size_t slash = target.rfind('/');
     const std::string folder = slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
-    const std::string base = target.substr(slash == std::string::npos ? 0 : slash + 1);
+    // The target's name, shortened so that the temporary name still fits where it does.
+    const std::string base =
+        target.substr(slash == std::string::npos ? 0 : slash + 1, NAME_MAX - TAG_LENGTH - 1);
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 16; ++attempt) {
         char tag[24];

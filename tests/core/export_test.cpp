@@ -328,22 +328,26 @@ TEST(ExportCsv, WriteFailuresNameTheTargetAndLeaveNothingBehind)
 
 TEST(ExportCsv, AFullDiskKeepsThePreviousFile)
 {
-    TempDir dir;
-    const std::string path = dir / "out.csv";
-    write_bytes(path, "previous export");
-    ExportRequest request{path, {{"big", std::vector<double>(5000, 1.0), {}}}, 7, ";", ","};
+    // A name as long as the folder allows leaves no room to lengthen it for a temporary file.
+    for (const std::string& name : {std::string("out.csv"), std::string(251, 'n') + ".csv"}) {
+        SCOPED_TRACE(name.size());
+        TempDir dir;
+        const std::string path = dir / name;
+        write_bytes(path, "previous export");
+        ExportRequest request{path, {{"big", std::vector<double>(5000, 1.0), {}}}, 7, ";", ","};
 
-    const int status = test::run_with_file_size_limit(4096, [&] {
-        const auto result = export_csv(request);
-        if (result.ok())
-            return 1;
-        const std::string detail = result.failure().args["detail"];
-        return detail == "[Errno 27] File too large: '" + path + "'" ? 0 : 2;
-    });
+        const int status = test::run_with_file_size_limit(4096, [&] {
+            const auto result = export_csv(request);
+            if (result.ok())
+                return 1;
+            const std::string detail = result.failure().args["detail"];
+            return detail == "[Errno 27] File too large: '" + path + "'" ? 0 : 2;
+        });
 
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(read_bytes(path), "previous export");
-    EXPECT_EQ(dir.names(), std::vector<std::string>{"out.csv"});
+        EXPECT_EQ(status, 0);
+        EXPECT_EQ(read_bytes(path), "previous export");
+        EXPECT_EQ(dir.names(), std::vector<std::string>{name});
+    }
 }
 
 TEST(ExportCsv, RefusesAnExistingFileThatMayNotBeWritten)
