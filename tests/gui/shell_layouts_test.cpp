@@ -2,6 +2,7 @@
 // loader's failures.
 
 #include "gui_harness.h"
+#include "i18n.h"
 #include "image_view.h"
 #include "ui_loader.h"
 
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -27,7 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -92,8 +97,9 @@ TEST(MainLayout, ActionsCarryTheShortcutsThatTheTextsName)
     for (const auto& a : actions) {
         auto* action = ui->findChild<QAction*>(a.name);
         ASSERT_TRUE(action) << a.name;
-        if (a.key)
+        if (a.key) {
             EXPECT_EQ(action->shortcut(), QKeySequence(a.key)) << a.name;
+        }
         EXPECT_EQ(action->isCheckable(), a.checkable) << a.name;
         // A shortcut only fires for an action that sits on a widget of the window.
         EXPECT_FALSE(action->associatedObjects().isEmpty()) << a.name;
@@ -125,6 +131,59 @@ TEST(MainLayout, ControlsHoldWhatTheStoredIndicesAndValuesNeed)
     auto* loupe = ui->findChild<QLabel*>("lblLoupe");
     EXPECT_EQ(loupe->minimumSize(), loupe->maximumSize());
     EXPECT_GT(loupe->minimumWidth(), 0);
+}
+
+// What a user sees at start: the image in the middle with the panels beside it, every panel whole
+// (no control cut off, nothing to scroll to) and the points table in view with room for rows. The
+// English texts are longer, so both languages are laid out; the sizes are the layout's own and a
+// 1600 x 1000 screen.
+TEST(MainLayout, ImageInTheMiddleAndEveryPanelInViewWithoutScrolling)
+{
+    struct Case { const char* lang; QSize size; };
+    const Case cases[] = {
+        {"bs", {}}, {"en", {}}, {"bs", {1600, 1000}}, {"en", {1600, 1000}},
+    };
+    auto& app = *QCoreApplication::instance();
+    for (const auto& c : cases) {
+        install_translators(app, c.lang);
+        auto ui = load("mainwindow.ui");
+        install_translators(app, "bs");
+        if (c.size.isValid())
+            ui->resize(c.size);
+        ui->show();
+        QCoreApplication::processEvents();
+        const std::string where = std::string(c.lang) + " " + std::to_string(ui->width()) + "x"
+                                  + std::to_string(ui->height());
+
+        auto* view = ui->findChild<QWidget*>("imageView");
+        auto* table = ui->findChild<QTableWidget*>("tablePoints");
+        const auto in_window = [&](QWidget* w) { return QRect(w->mapTo(ui.get(), QPoint()), w->size()); };
+        const QRect image = in_window(view);
+
+        std::vector<QRect> panels;
+        for (auto* area : ui->findChildren<QScrollArea*>()) {
+            const QRect viewport = area->viewport()->rect();
+            EXPECT_LE(area->widget()->minimumSizeHint().width(), viewport.width())
+                << where << " " << area->objectName().toStdString() << " is cut off at the side";
+            EXPECT_LE(area->widget()->minimumSizeHint().height(), viewport.height())
+                << where << " " << area->objectName().toStdString() << " needs scrolling";
+            panels.push_back(in_window(area));
+        }
+        ASSERT_EQ(panels.size(), 2u) << where;
+        // One panel on each side of the image, each narrower than it.
+        const auto [left, right] = std::minmax(panels[0], panels[1], [](const QRect& a, const QRect& b) {
+            return a.left() < b.left();
+        });
+        EXPECT_LT(left.right(), image.left()) << where;
+        EXPECT_GT(right.left(), image.right()) << where;
+        EXPECT_GT(image.width(), left.width()) << where;
+        EXPECT_GT(image.width(), right.width()) << where;
+
+        // The table lies wholly in the visible part of its panel, tall enough for a dozen rows.
+        EXPECT_EQ(table->visibleRegion().boundingRect(), table->rect()) << where;
+        EXPECT_GE(table->viewport()->height(), 12 * table->verticalHeader()->defaultSectionSize())
+            << where;
+    }
 }
 
 TEST(AboutLayout, EveryNamedObjectExistsWithItsKind)
