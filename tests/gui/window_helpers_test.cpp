@@ -1,12 +1,16 @@
 // The main window's module helpers: conversions to the core's arrays and the small widget helpers.
 
+#include "gui_harness.h"
 #include "main_window.h"
 #include "markers.h"
 
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace orvanta {
 namespace {
@@ -93,6 +97,27 @@ TEST(WindowHelpers, StatePropertiesAreTextsTheStyleSheetSeesAtOnce)
     EXPECT_EQ(label.palette().color(QPalette::WindowText), before);
     _set_state(&label, "state", QStringLiteral("error"));
     EXPECT_EQ(label.palette().color(QPalette::WindowText), QColor(255, 0, 0));
+}
+
+TEST(WindowHelpers, AGuardedCallShowsWhatItThrowsInsteadOfPassingItOn)
+{
+    QWidget parent;
+    QString title, text;
+    test::answer_next_modal([&](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->parentWidget(), &parent);
+        title = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    EXPECT_NO_THROW(_run_guarded(&parent, [] { throw std::runtime_error("Neočekivana greška"); }));
+    EXPECT_EQ(title, QStringLiteral("Orvanta"));
+    EXPECT_EQ(text, QStringLiteral("Neočekivana greška"));
+
+    bool ran = false;
+    _run_guarded(&parent, [&] { ran = true; });
+    EXPECT_TRUE(ran);
 }
 
 TEST(WindowHelpers, TableIndicesOutsideFallBackToTheFirstEntry)
