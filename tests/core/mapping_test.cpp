@@ -5,6 +5,7 @@
 #include <cmath>
 #include <random>
 #include <stdexcept>
+#include <string>
 
 using namespace orvanta;
 
@@ -123,6 +124,31 @@ TEST(Mapping, RotatedChartMapsLikeAnUprightOne)
     EXPECT_NEAR(data.y[0], 0.5, 1e-12);
     EXPECT_NEAR(data.x[1], 8, 1e-12);
     EXPECT_NEAR(data.y[1], 0.8, 1e-12);
+}
+
+TEST(Mapping, ChartTurnedByQuarterTurnsMapsBothWays)
+{
+    // A chart scanned sideways has a vertical X axis: the solve must pivot on the Y row.
+    for (int quarters = 0; quarters < 4; ++quarters) {
+        SCOPED_TRACE(std::to_string(quarters) + " quarter turns");
+        const auto turn = [&](double u, double v) {
+            PixelPoint p{u - 400, v - 300};
+            for (int k = 0; k < quarters; ++k) p = {-p.v, p.u};
+            return PixelPoint{400 + p.u, 300 + p.v};
+        };
+        const Calibration c = calibrate({{"x1", {turn(100, 500), 0}}, {"x2", {turn(500, 500), 10}},
+                                         {"y1", {turn(100, 500), 0}}, {"y2", {turn(100, 100), 1}}});
+        const auto data = pixels_to_data({c, {turn(300, 300), turn(420, 180)}});
+        EXPECT_EQ(data.x, (std::vector<double>{5, 8}));
+        EXPECT_EQ(data.y, (std::vector<double>{0.5, 0.8}));
+        const auto back = data_to_pixels({c, {5, 8}, {0.5, 0.8}});
+        ASSERT_TRUE(back.ok());
+        for (std::size_t i = 0; i < 2; ++i) {
+            const PixelPoint expected = i == 0 ? turn(300, 300) : turn(420, 180);
+            EXPECT_NEAR(back->pixels[i].u, expected.u, 1e-9);
+            EXPECT_NEAR(back->pixels[i].v, expected.v, 1e-9);
+        }
+    }
 }
 
 TEST(Mapping, RoundTripOverRandomCalibrations)
