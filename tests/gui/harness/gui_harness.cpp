@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -14,14 +15,49 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 namespace orvanta::test {
 namespace {
 QTemporaryDir* g_scratch = nullptr;
+
+// Answers prepared by answer_next_modal that have not met their dialog yet.
+std::vector<QPointer<QTimer>>& pending_answers()
+{
+    static std::vector<QPointer<QTimer>> pending;
+    return pending;
 }
+
+void finish_answer(QTimer* timer)
+{
+    timer->stop();
+    timer->deleteLater();
+    auto& pending = pending_answers();
+    pending.erase(std::remove(pending.begin(), pending.end(), timer), pending.end());
+}
+
+// An answer still waiting when its test ends means the dialog it was meant for never opened. The
+// process may well end before the answer's own timeout, and under a shared process the answer
+// would otherwise go on to answer a later test's dialog: fail the test that prepared it instead.
+class PendingAnswerCheck : public ::testing::EmptyTestEventListener {
+    void OnTestEnd(const ::testing::TestInfo&) override
+    {
+        auto pending = std::move(pending_answers());
+        pending_answers().clear();
+        for (const QPointer<QTimer>& timer : pending) {
+            if (!timer)
+                continue;
+            timer->stop();
+            delete timer.data();
+            ADD_FAILURE() << "a modal dialog was to be answered, but none appeared";
+        }
+    }
+};
+}  // namespace
 
 QString scratch_dir() { return g_scratch ? g_scratch->path() : QDir::tempPath(); }
 
@@ -34,15 +70,14 @@ void answer_next_modal(std::function<void(QWidget*)> answer, int timeout_ms)
     QObject::connect(timer, &QTimer::timeout, timer, [timer, clock, answer, timeout_ms] {
         QWidget* modal = QApplication::activeModalWidget();
         if (modal) {
-            timer->stop();
-            timer->deleteLater();
+            finish_answer(timer);
             answer(modal);
         } else if (clock->elapsed() > timeout_ms) {
-            timer->stop();
-            timer->deleteLater();
+            finish_answer(timer);
             ADD_FAILURE() << "no modal dialog appeared";
         }
     });
+    pending_answers().emplace_back(timer);
     timer->start();
 }
 
@@ -86,6 +121,8 @@ int main(int argc, char** argv)
         fprintf(stderr, "warning: font \"DejaVu Sans\" not found (install fonts-dejavu-core)\n");
 
     ::testing::InitGoogleMock(&argc, argv);
+    // Appended after the result printer, so that it runs before the printer reports the test's end.
+    ::testing::UnitTest::GetInstance()->listeners().Append(new orvanta::test::PendingAnswerCheck);
     int rc = RUN_ALL_TESTS();
     orvanta::test::g_scratch = nullptr;
     return rc;
