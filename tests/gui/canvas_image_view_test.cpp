@@ -4,6 +4,7 @@
 #include "image_view.h"
 #include "markers.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
@@ -249,6 +250,26 @@ TEST(ImageViewZoom, SmallWheelStepsAddUpToOneNotch)
     for (int i = 0; i < 8; ++i)
         test::wheel(view->viewport(), QPoint(100, 100), QPoint(0, 15));
     EXPECT_NEAR(view->current_scale(), std::pow(1.0015, 120), 1e-9);
+}
+
+// The wheel zooms about the pointer, also after a button zoom has anchored at the view's centre.
+TEST(ImageViewZoom, WheelKeepsThePointUnderThePointer)
+{
+    auto view = shown_view(400, 300);
+    view->set_image(blank(2000, 1500));
+    view->centerOn(1000, 750);
+    view->zoom(1.25, false);
+    const QPoint at(330, 60);  // well away from the centre, so a centre anchor would show
+    QCursor::setPos(view->viewport()->mapToGlobal(at));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(view->underMouse());
+    const QPointF before = view->mapToScene(at);
+    EXPECT_TRUE(test::wheel(view->viewport(), at, QPoint(0, 240)));
+    EXPECT_NEAR(view->current_scale(), 1.25 * std::pow(1.0015, 240), 1e-9);
+    // Scroll bars hold whole screen pixels: allow the rounding of both of them.
+    const QPointF now_at = view->mapFromScene(before);
+    EXPECT_NEAR(now_at.x(), at.x(), 2.0);
+    EXPECT_NEAR(now_at.y(), at.y(), 2.0);
 }
 
 }  // namespace
