@@ -12,8 +12,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace orvanta {
 namespace {
@@ -189,6 +192,7 @@ struct EnterCase {
     const char* pending;  // the pick started, or ""
     const char* focused;  // the field given the focus and selected, or ""
     const char* mode;
+    std::optional<QPointF> x2_at = std::nullopt;  // where X2 goes instead of its usual place
 };
 
 TEST(CalibrationValues, EnterWalksToTheNextIncompletePoint)
@@ -202,13 +206,16 @@ TEST(CalibrationValues, EnterWalksToTheNextIncompletePoint)
         {"x2", {"x1", "y1", "y2"}, good, "", "", "pan"},  // x2 itself is not visited
         {"x1", all, {{"x2", "10"}, {"y1", "0"}, {"y2", "100"}}, "", "", "pan"},
         {"y1", all, good, "", "", "points"},
+        // Complete but refused (the X markers half a pixel apart): nothing happens.
+        {"y1", all, good, "", "", "pan", QPointF(100.5, 420)},
     };
     for (const EnterCase& c : cases) {
         auto win = make_window();
         win->show();
         load_blank(*win);
         for (const char* key : c.placed)
-            win->_place_calib_marker(QString::fromLatin1(key), usual_position(key));
+            win->_place_calib_marker(QString::fromLatin1(key),
+                                     std::string(key) == "x2" && c.x2_at ? *c.x2_at : usual_position(key));
         for (const auto& [key, text] : c.values)
             edit(*win, key)->setText(QString::fromLatin1(text));
         win->_set_dirty(false);
@@ -267,8 +274,10 @@ TEST(CalibrationRecompute, LeavesAUserSearchRectangleAlone)
     EXPECT_EQ(win->roi_item->rect(), QRectF(QPointF(103, 53), QPointF(497, 397)));
 
     win->trace_roi = QRectF(1, 2, 30, 40);
+    win->_mask_timer->stop();
     win->calib_marker(QStringLiteral("x1"))->setPos(20, 420);
     EXPECT_EQ(win->roi_item->rect(), QRectF(QPointF(103, 53), QPointF(497, 397)));
+    EXPECT_FALSE(win->_mask_timer->isActive());
 }
 
 }  // namespace

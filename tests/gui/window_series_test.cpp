@@ -218,6 +218,30 @@ TEST(Series, DeletingActivatesTheFollowingOrTheNewLastSeries)
     EXPECT_EQ(win->w.comboSeries->currentIndex(), 0);
 }
 
+TEST(Series, DefaultsAfterADeletionFollowTheCountNotTheHistory)
+{
+    auto win = make_window();
+    win->_add_series();
+    win->_set_active(0);
+    win->delete_series();  // the first, empty: no question
+    ASSERT_EQ(win->series.size(), 1u);
+    EXPECT_EQ(win->series[0]->name, QStringLiteral("Serija 2"));
+
+    QString offered;
+    answer_next_modal([&offered](QWidget* modal) {
+        auto* dialog = qobject_cast<QInputDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        offered = dialog->textValue();
+        dialog->accept();
+    });
+    win->add_series_interactive();
+    EXPECT_EQ(offered, QStringLiteral("Serija 2"));
+    ASSERT_EQ(win->series.size(), 2u);
+    EXPECT_EQ(win->series[1]->name, QStringLiteral("Serija 2"));  // a duplicate is fine
+    EXPECT_EQ(win->series[1]->color.name(), QStringLiteral("#1f77b4"));
+    EXPECT_EQ(win->active, 1);
+}
+
 TEST(Series, RemovingAllSeriesEmptiesListComboAndHistory)
 {
     auto win = make_window();
