@@ -1,6 +1,8 @@
 #pragma once
 // The only place that holds the application's name, version and author.
 
+#include "version_config.h"
+
 namespace orvanta {
 
 inline constexpr const char* APP_NAME = "Orvanta";
