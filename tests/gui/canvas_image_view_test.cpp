@@ -272,5 +272,41 @@ TEST(ImageViewZoom, WheelKeepsThePointUnderThePointer)
     EXPECT_NEAR(now_at.y(), at.y(), 2.0);
 }
 
+
+// Resizing the canvas (a splitter, the window) keeps the point at the view's centre in place.
+TEST(ImageViewScene, ResizeKeepsTheCentre)
+{
+    auto view = shown_view(400, 300);
+    view->set_image(blank(2000, 1500));
+    view->centerOn(700, 500);
+    view->resize(300, 180);
+    QCoreApplication::processEvents();
+    const QPointF centre = view->mapToScene(view->viewport()->rect().center());
+    EXPECT_NEAR(centre.x(), 700, 1.5);
+    EXPECT_NEAR(centre.y(), 500, 1.5);
+}
+
+// Magnified image pixels show as sharp squares, so that the user can place a point on one pixel.
+TEST(ImageViewScene, MagnifiedPixelsStaySharp)
+{
+    QImage img(3, 1, QImage::Format_RGB32);
+    img.setPixel(0, 0, qRgb(0, 0, 0));
+    img.setPixel(1, 0, qRgb(255, 255, 255));
+    img.setPixel(2, 0, qRgb(0, 0, 0));
+    auto view = shown_view(200, 100);
+    view->set_image(QPixmap::fromImage(img));
+    view->zoom(16.0, false);
+    view->centerOn(1.5, 0.5);
+    const QImage shot = view->viewport()->grab().toImage();
+    const int row = view->mapFromScene(QPointF(1.5, 0.5)).y();
+    const int left = view->mapFromScene(QPointF(1, 0.5)).x();
+    const int right = view->mapFromScene(QPointF(2, 0.5)).x();
+    // One screen pixel either side of each edge: black outside, white inside, nothing in between.
+    for (int x : {left - 2, right + 1})
+        EXPECT_EQ(shot.pixelColor(x, row).name(), "#000000") << x;
+    for (int x : {left + 1, right - 2})
+        EXPECT_EQ(shot.pixelColor(x, row).name(), "#ffffff") << x;
+}
+
 }  // namespace
 }  // namespace orvanta
