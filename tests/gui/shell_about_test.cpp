@@ -3,10 +3,14 @@
 #include "about_dialog.h"
 #include "gui_harness.h"
 #include "i18n.h"
+#include "ui_loader.h"
+#include "version.h"
 
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -51,7 +55,7 @@ TEST(AboutDialog, ShowsNameVersionAndAuthorOverItsParent)
     const Seen seen = open_about(&parent, press_ok);
     EXPECT_EQ(seen.title, QStringLiteral("O programu Orvanta"));
     EXPECT_EQ(seen.version, QStringLiteral("Verzija 1.0.0"));
-    EXPECT_EQ(seen.author, QStringLiteral("Autor: ") + QString::fromUtf8(ORVANTA_AUTHOR_TEXT));
+    EXPECT_EQ(seen.author, QStringLiteral("Autor: ") + QString::fromUtf8(AUTHOR));
     EXPECT_EQ(seen.parent, &parent);
 }
 
@@ -77,7 +81,32 @@ TEST(AboutDialog, InEnglishTheCatalogueTextsAreFilledWithTheSameValues)
     install_translators(app, "bs");
     EXPECT_EQ(seen.title, QStringLiteral("About Orvanta"));
     EXPECT_EQ(seen.version, QStringLiteral("Version 1.0.0"));
-    EXPECT_EQ(seen.author, QStringLiteral("Author: ") + QString::fromUtf8(ORVANTA_AUTHOR_TEXT));
+    EXPECT_EQ(seen.author, QStringLiteral("Author: ") + QString::fromUtf8(AUTHOR));
+}
+
+TEST(AboutDialog, EveryOpeningReadsTheLayoutFileAgain)
+{
+    QTemporaryDir dir;
+    const QString copy = QDir(dir.path()).filePath("aboutdialog.ui");
+    ASSERT_TRUE(QFile::copy(QDir(UI_DIR()).filePath("aboutdialog.ui"), copy));
+
+    bool dialog_shown = false;
+    test::answer_next_modal([&](QWidget* modal) {
+        dialog_shown = modal->findChild<QLabel*>("lblVersion") != nullptr;
+        press_ok(qobject_cast<QDialog*>(modal));
+    });
+    _about::show_about_from(dir.path(), nullptr);
+    ASSERT_TRUE(dialog_shown);
+
+    // Nothing of the first opening is kept: without the file the second one cannot build.
+    ASSERT_TRUE(QFile::remove(copy));
+    bool failure_reported = false;
+    test::answer_next_modal([&](QWidget* modal) {
+        failure_reported = qobject_cast<QMessageBox*>(modal) != nullptr;
+        qobject_cast<QDialog*>(modal)->accept();
+    });
+    _about::show_about_from(dir.path(), nullptr);
+    EXPECT_TRUE(failure_reported);
 }
 
 TEST(AboutDialog, MissingLayoutIsReportedInAMessageBox)
