@@ -533,14 +533,16 @@ TEST(WindowClose, GoesAheadOnlyWhenNothingIsLostAndThenWritesTheSettings)
         const auto seen = with_dialogs([&] { closed = win->ui->close(); }, c.answers);
 
         EXPECT_EQ(seen.size(), c.dialogs);
-        if (!seen.empty())
+        if (!seen.empty()) {
             EXPECT_EQ(seen[0].text, QStringLiteral("Postoje nesnimljene izmjene. Snimiti projekat?"));
+        }
         EXPECT_EQ(closed, c.closes);
         EXPECT_EQ(win->ui->isVisible(), !c.closes);
         EXPECT_EQ(QSettings().contains(QStringLiteral("window/geometry")), c.closes);
         EXPECT_EQ(QFileInfo::exists(project), c.doc == Doc::SavesFine && c.closes);
-        if (!c.closes)
+        if (!c.closes) {
             EXPECT_TRUE(win->dirty);
+        }
     }
 }
 
