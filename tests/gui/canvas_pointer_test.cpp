@@ -176,6 +176,25 @@ TEST(PressRulesClick, DoubleClickReportsOnce)
     EXPECT_EQ(right.count(), 1);
 }
 
+// Clicks are not limited to the image: the window decides what a click in the margin means.
+TEST(PressRulesClick, PressesBeyondTheImageAreReported)
+{
+    Canvas canvas("click");
+    canvas.view->centerOn(0, 0);
+    QSignalSpy left(canvas.view.get(), &ImageView::leftClicked);
+    QSignalSpy right(canvas.view.get(), &ImageView::rightClicked);
+    const QPoint at(5, 7);
+    const QPointF scene_at = canvas.view->mapToScene(at);
+    ASSERT_LT(scene_at.x(), 0.0);
+    ASSERT_LT(scene_at.y(), 0.0);
+    QTest::mouseClick(canvas.port, Qt::LeftButton, {}, at);
+    QTest::mouseClick(canvas.port, Qt::RightButton, {}, at);
+    ASSERT_EQ(left.count(), 1);
+    ASSERT_EQ(right.count(), 1);
+    EXPECT_EQ(left.first().first().toPointF(), scene_at);
+    EXPECT_EQ(right.first().first().toPointF(), scene_at);
+}
+
 TEST(MiddlePan, ScrollsPixelForPixelAndRestoresTheCursor)
 {
     for (const char* interaction : {"pan", "click", "rect"}) {
