@@ -63,6 +63,26 @@ TEST(WindowConstruction, StartsAsAnEmptyUntitledDocumentInPanMode)
     EXPECT_TRUE(win->ui->isVisible());
 }
 
+TEST(WindowConstruction, RowNumbersTakeTheirWidthAndTheCoordinatesShareTheRest)
+{
+    auto win = make_window();
+    QHeaderView* header = win->w.tablePoints->horizontalHeader();
+    const auto expect_modes = [&](const char* when) {
+        EXPECT_EQ(header->sectionResizeMode(0), QHeaderView::ResizeToContents) << when;
+        EXPECT_EQ(header->sectionResizeMode(1), QHeaderView::Stretch) << when;
+        EXPECT_EQ(header->sectionResizeMode(2), QHeaderView::Stretch) << when;
+    };
+    expect_modes("after construction");
+
+    // A rebuild with rows keeps the shares that the set-up gave.
+    test::load_blank(*win);
+    for (int i = 0; i < 3; ++i)
+        win->_create_point(win->active_series(), QPointF(10.0 * i, 20.0));
+    win->_refresh_table();
+    ASSERT_EQ(win->w.tablePoints->rowCount(), 3);
+    expect_modes("after a rebuild");
+}
+
 TEST(WindowConstruction, CalibrationWidgetMapsFollowTheKeyOrder)
 {
     auto win = make_window();
