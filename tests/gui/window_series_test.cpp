@@ -11,6 +11,7 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -240,6 +241,26 @@ TEST(Series, DefaultsAfterADeletionFollowTheCountNotTheHistory)
     EXPECT_EQ(win->series[1]->name, QStringLiteral("Serija 2"));  // a duplicate is fine
     EXPECT_EQ(win->series[1]->color.name(), QStringLiteral("#1f77b4"));
     EXPECT_EQ(win->active, 1);
+}
+
+TEST(Series, ProgramWritesToTheComboReachNoHandler)
+{
+    auto win = make_window();
+    load_blank(*win);
+    QSignalSpy changes(win->w.comboSeries, &QComboBox::currentIndexChanged);
+    win->_remove_all_series();
+    win->_add_series(QStringLiteral("A"));  // the first entry becomes current
+    win->_add_series(QStringLiteral("B"));
+    win->_add_series(QStringLiteral("C"));
+    win->_set_active(2);
+    win->delete_series();  // C, empty: B becomes current
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(win->w.comboSeries->currentIndex(), 1);
+    EXPECT_EQ(win->active, 1);
+
+    win->w.comboSeries->setCurrentIndex(0);  // as the user picks it
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(win->active, 0);
 }
 
 TEST(Series, RemovingAllSeriesEmptiesListComboAndHistory)

@@ -200,6 +200,35 @@ TEST(TableSelection, RowsStaySelectedByNumberAndHighlightTheirMarkers)
     EXPECT_FALSE(second.items[1]->highlighted());
 }
 
+TEST(TableRows, ARebuildRunsNoTableHandlerAndSetsTheHighlightOnce)
+{
+    auto win = make_window();
+    load_blank(*win);
+    Series& s = win->active_series();
+    for (int i = 0; i < 3; ++i)
+        win->_create_point(s, {10.0 * i, 5});
+    win->_refresh_table();
+    QTableWidget* t = win->w.tablePoints;
+    t->setCurrentCell(2, 1);
+    select_rows(*win, {0, 2});
+    QSignalSpy edits(t, &QTableWidget::itemChanged);
+    QSignalSpy selections(t, &QTableWidget::itemSelectionChanged);
+    QSignalSpy currents(t, &QTableWidget::currentCellChanged);
+
+    // The last row goes away, taking its selection and the current cell with it.
+    PointRef gone = s.items.back();
+    s.items.pop_back();
+    gone->set_highlighted(false);
+    s.items.front()->set_highlighted(false);
+    win->_refresh_table();
+    EXPECT_EQ(edits.count(), 0);
+    EXPECT_EQ(selections.count(), 0);
+    EXPECT_EQ(currents.count(), 0);
+    EXPECT_EQ(t->rowCount(), 2);
+    EXPECT_TRUE(s.items[0]->highlighted());  // set again from the kept selection
+    EXPECT_FALSE(s.items[1]->highlighted());
+}
+
 TEST(TableRows, UpdateRowRewritesOnlyTheValuesAndRunsNoEditHandler)
 {
     auto win = make_window();
