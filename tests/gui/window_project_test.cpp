@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -265,6 +266,23 @@ const KindCase KIND_CASES[] = {
          EXPECT_EQ(w.series[0]->color.name(), QStringLiteral("#d62728"));
          EXPECT_EQ(w.series[1]->name, QStringLiteral("Serija 2"));
          EXPECT_EQ(w.series[1]->color.name(), QStringLiteral("#abcdef"));
+     }},
+    // What a saved project holds for a key that has no marker yet.
+    {"value_without_px", R"("calibration": {"x1": {"px": null, "value": "3,5"}, "y2": {"value": "7"}})",
+     [](MainWindow& w) {
+         EXPECT_TRUE(w.calib_markers.empty());
+         EXPECT_EQ(w.calib_edits.at(QStringLiteral("x1"))->text(), QStringLiteral("3,5"));
+         EXPECT_EQ(w.calib_edits.at(QStringLiteral("y2"))->text(), QStringLiteral("7"));
+         EXPECT_EQ(w.calib_labels.at(QStringLiteral("x1"))->text(), QStringLiteral("—"));
+         EXPECT_EQ(w.w.lblCalibStatus->text(), QStringLiteral("Nedostaju tačke: X1, X2, Y1, Y2"));
+     }},
+    {"series_empty", R"("series": [], "active": 1)",
+     [](MainWindow& w) {
+         ASSERT_EQ(w.series.size(), 1u);
+         EXPECT_EQ(w.series[0]->name, QStringLiteral("Serija 1"));
+         EXPECT_EQ(w.series[0]->color.name(), QStringLiteral("#d62728"));
+         EXPECT_EQ(w.active, 0);
+         EXPECT_EQ(w.w.comboSeries->currentIndex(), 0);
      }},
     {"log_flags", R"("x_log": "no", "y_log": "")",
      [](MainWindow& w) {
