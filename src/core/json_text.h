@@ -38,7 +38,8 @@ struct ParsedJson {
 
 // Reads one JSON value from UTF-8 text (the text is assumed already checked as UTF-8). Rejects a
 // byte-order mark, control characters in texts, "Inf", "-Inf", "-NaN" and trailing data. A key
-// repeated in one object keeps its first place and its last value. Never throws on any input.
+// repeated in one object keeps its first place and its last value. A number beyond a double's
+// range reads as infinity, one below it as zero (with its sign). Never throws on any input.
 ParsedJson parse_json_text(std::string_view text);
 
 // nullopt when `bytes` are valid UTF-8, else the decoding error's text.
