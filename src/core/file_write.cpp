@@ -146,8 +146,14 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
 
     std::string temporary;
     const int fd = create_temporary(*target, temporary);
-    if (fd < 0)  // the folder takes no new file (or is missing): as a direct write does
+    if (fd < 0) {
+        // Only a folder that refuses new files has the target written in place. Any other reason
+        // (no room for a new file, too many open files) would strike the direct write part-way,
+        // after it emptied the target: it is reported with the previous file untouched.
+        if (exists && errno != EACCES && errno != EPERM)
+            return os_error_text(errno, shown);
         return write_directly(path, content, shown);
+    }
 
     int error = 0;
     if (exists) {

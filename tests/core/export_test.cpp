@@ -11,6 +11,7 @@
 #include <limits>
 #include <random>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -348,6 +349,36 @@ TEST(ExportCsv, AFullDiskKeepsThePreviousFile)
         EXPECT_EQ(read_bytes(path), "previous export");
         EXPECT_EQ(dir.names(), std::vector<std::string>{name});
     }
+}
+
+TEST(ExportCsv, AFolderWithoutRoomForANewFileKeepsThePreviousFile)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir / "disk");
+    const std::string path = dir / "disk/out.csv";
+    ExportRequest request{path, {{"big", std::vector<double>(20000, 1.0), {}}}, 7, ";", ","};
+
+    const int status = test::run_on_small_filesystem(dir / "disk", "size=64k,nr_inodes=4", [&] {
+        test::write_bytes(path, "previous export");
+        // Every inode taken: no new file fits, while the existing one may still be written.
+        for (int i = 0; i < 100; ++i) {
+            const std::string filler = dir / ("disk/filler" + std::to_string(i));
+            const int fd = ::open(filler.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0)
+                break;
+            ::close(fd);
+        }
+        const auto result = export_csv(request);
+        if (result.ok())
+            return 1;
+        if (result.failure().args["detail"] != "[Errno 28] No space left on device: '" + path + "'")
+            return 2;
+        return read_bytes(path) == "previous export" ? 0 : 3;
+    });
+
+    if (status == test::NO_MOUNT)
+        GTEST_SKIP() << "no private memory file system may be mounted here";
+    EXPECT_EQ(status, 0);
 }
 
 TEST(ExportCsv, RefusesAnExistingFileThatMayNotBeWritten)

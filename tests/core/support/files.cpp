@@ -8,6 +8,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -55,20 +57,43 @@ void write_bytes(const std::string& path, const std::string& bytes)
         throw std::runtime_error("cannot write " + path);
 }
 
-int run_with_file_size_limit(long limit, const std::function<int()>& body)
+namespace {
+
+// Runs `body` in a forked child; its exit status, or -1 if it died.
+int in_child(const std::function<int()>& body)
 {
     const pid_t child = ::fork();
-    if (child == 0) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
-        if (::setrlimit(RLIMIT_FSIZE, &cap) != 0)
-            ::_exit(100);
+    if (child == 0)
         ::_exit(body());
-    }
     int status = 0;
     if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
         return -1;
     return WEXITSTATUS(status);
+}
+
+}  // namespace
+
+int run_with_file_size_limit(long limit, const std::function<int()>& body)
+{
+    return in_child([&] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit cap{static_cast<rlim_t>(limit), static_cast<rlim_t>(limit)};
+        if (::setrlimit(RLIMIT_FSIZE, &cap) != 0)
+            return 100;
+        return body();
+    });
+}
+
+int run_on_small_filesystem(const std::string& folder, const std::string& options,
+                            const std::function<int()>& body)
+{
+    return in_child([&] {
+        if (::unshare(CLONE_NEWNS) != 0
+            || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+            || ::mount("none", folder.c_str(), "tmpfs", 0, options.c_str()) != 0)
+            return NO_MOUNT;
+        return body();
+    });
 }
 
 }  // namespace orvanta::test

@@ -32,4 +32,11 @@ void write_bytes(const std::string& path, const std::string& bytes);
 // so writing past it fails with EFBIG); returns the child's exit status, or -1 if it died.
 int run_with_file_size_limit(long limit, const std::function<int()>& body);
 
+// Runs `body` in a forked child in which `folder` is a fresh memory file system mounted with
+// `options` (for example "size=64k,nr_inodes=4"), seen by that child alone. Returns the child's
+// exit status, or -1 if it died; NO_MOUNT when the system allows no such mount (not root).
+inline constexpr int NO_MOUNT = 99;
+int run_on_small_filesystem(const std::string& folder, const std::string& options,
+                            const std::function<int()>& body);
+
 }  // namespace orvanta::test
