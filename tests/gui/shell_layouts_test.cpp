@@ -127,6 +127,9 @@ TEST(MainLayout, ControlsHoldWhatTheStoredIndicesAndValuesNeed)
     EXPECT_EQ(table->selectionBehavior(), QAbstractItemView::SelectRows);
     EXPECT_EQ(table->selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_FALSE(table->isSortingEnabled());
+    // The help text sends the user to a double click or F2 to change a value.
+    EXPECT_TRUE(table->editTriggers().testFlag(QAbstractItemView::DoubleClicked));
+    EXPECT_TRUE(table->editTriggers().testFlag(QAbstractItemView::EditKeyPressed));
 
     auto* loupe = ui->findChild<QLabel*>("lblLoupe");
     EXPECT_EQ(loupe->minimumSize(), loupe->maximumSize());
