@@ -182,6 +182,10 @@ TEST(MainLayout, ImageInTheMiddleAndEveryPanelInViewWithoutScrolling)
         EXPECT_GT(image.width(), left.width()) << where;
         EXPECT_GT(image.width(), right.width()) << where;
 
+        // Panels scroll rather than hold the window larger than a small laptop's screen.
+        EXPECT_LE(ui->minimumSizeHint().width(), 1280) << where;
+        EXPECT_LE(ui->minimumSizeHint().height(), 720) << where;
+
         // The table lies wholly in the visible part of its panel, tall enough for a dozen rows.
         EXPECT_EQ(table->visibleRegion().boundingRect(), table->rect()) << where;
         EXPECT_GE(table->viewport()->height(), 12 * table->verticalHeader()->defaultSectionSize())
