@@ -17,6 +17,7 @@
 #include "errors.h"
 
 #include <QColor>
+#include <QGraphicsScene>
 #include <QIcon>
 #include <QImage>
 #include <QMainWindow>
@@ -43,7 +44,6 @@ class QComboBox;
 class QEvent;
 class QGraphicsPixmapItem;
 class QGraphicsRectItem;
-class QGraphicsScene;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -117,6 +117,18 @@ PixelArray _items_px(const std::vector<std::shared_ptr<PointMarker>>& items);
 RectList _rect_to_list(const QRectF& rect);
 // An own, contiguous copy of the pixels as 8-bit R, G, B (the image must not be null).
 RgbImage _qimage_to_rgb(const QImage& image);
+
+// Takes a window-owned item off whatever scene holds it, frees it and forgets it.
+template <class Item>
+void _discard_item(Item*& item)
+{
+    if (!item)
+        return;
+    if (QGraphicsScene* s = item->scene())
+        s->removeItem(item);
+    delete item;
+    item = nullptr;
+}
 
 }  // namespace main_window
 

@@ -94,10 +94,8 @@ void MainWindow::_on_calib_value_entered(const QString& key)
 void MainWindow::clear_calibration()
 {
     cancel_pending();
-    for (const auto& [key, marker] : calib_markers) {
-        scene()->removeItem(marker);
-        delete marker;
-    }
+    for (auto& entry : calib_markers)
+        _discard_item(entry.second);
     calib_markers.clear();
     for (const char* k : CALIB_KEYS) {
         const QString key = QString::fromLatin1(k);

@@ -21,6 +21,7 @@
 
 namespace orvanta {
 
+using main_window::_discard_item;
 using main_window::_tr;
 
 namespace {
@@ -31,18 +32,6 @@ bool is_calib_key(const QString& what)
         if (what == QLatin1String(key))
             return true;
     return false;
-}
-
-// Takes a window-owned item off whatever scene holds it and frees it.
-template <class Item>
-void discard_item(Item*& item)
-{
-    if (!item)
-        return;
-    if (QGraphicsScene* s = item->scene())
-        s->removeItem(item);
-    delete item;
-    item = nullptr;
 }
 
 }  // namespace
@@ -56,10 +45,10 @@ void MainWindow::_reset_document()
     auto markers = std::move(calib_markers);
     calib_markers.clear();
     for (auto& entry : markers)
-        discard_item(entry.second);
+        _discard_item(entry.second);
 
-    discard_item(roi_item);
-    discard_item(mask_item);
+    _discard_item(roi_item);
+    _discard_item(mask_item);
     trace_roi.reset();
 
     w.lblTraceInfo->clear();

@@ -83,11 +83,7 @@ void MainWindow::_update_roi_item()
 {
     const bool shown = pixmap && (trace_roi || w.chkTraceMask->isChecked());
     if (!shown) {
-        if (roi_item) {
-            scene()->removeItem(roi_item);
-            delete roi_item;
-            roi_item = nullptr;
-        }
+        _discard_item(roi_item);
         return;
     }
     if (!roi_item) {
@@ -120,11 +116,7 @@ MaskRequest MainWindow::_trace_params() const
 
 void MainWindow::_update_mask_preview()
 {
-    if (mask_item) {
-        scene()->removeItem(mask_item);
-        delete mask_item;
-        mask_item = nullptr;
-    }
+    _discard_item(mask_item);
     _update_roi_item();
     if (!pixmap || !image_rgb || !w.chkTraceMask->isChecked())
         return;
