@@ -24,7 +24,7 @@ struct Message {
     QString context, source, translation, type;
 };
 
-// The source tree: this file lives in <root>/tests/gui/.
+// The source tree: this file lives in <root>/tests/shell/.
 QDir source_root()
 {
     QDir dir = QFileInfo(QString::fromUtf8(__FILE__)).absoluteDir();
