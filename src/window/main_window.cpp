@@ -509,7 +509,11 @@ void MainWindow::_connect_signals()
     connect(w.actionSaveProject, &QAction::triggered, this, guard(this, [this] { save_project(); }));
     connect(w.actionSaveProjectAs, &QAction::triggered, this,
             guard(this, [this] { save_project(true); }));
+    connect(w.actionExportCsv, &QAction::triggered, this, guard(this, [this] { export_csv(); }));
     connect(w.actionExit, &QAction::triggered, this, guard(this, [this] { ui->close(); }));
+    connect(w.actionUndo, &QAction::triggered, this, guard(this, [this] { undo(); }));
+    connect(w.actionDeleteSelected, &QAction::triggered, this,
+            guard(this, [this] { delete_selected_points(); }));
     connect(w.actionCancel, &QAction::triggered, this, guard(this, [this] { cancel_pending(); }));
     connect(w.actionModePan, &QAction::triggered, this,
             guard(this, [this] { set_mode(QStringLiteral("pan")); }));
@@ -517,6 +521,7 @@ void MainWindow::_connect_signals()
             guard(this, [this] { set_mode(QStringLiteral("points")); }));
     connect(w.actionModeSelect, &QAction::triggered, this,
             guard(this, [this] { set_mode(QStringLiteral("select")); }));
+    connect(w.actionAutoTrace, &QAction::triggered, this, guard(this, [this] { run_trace(); }));
     connect(w.actionZoomIn, &QAction::triggered, this, guard(this, [this] { view->zoom(1.25, false); }));
     connect(w.actionZoomOut, &QAction::triggered, this, guard(this, [this] { view->zoom(0.8, false); }));
     connect(w.actionFit, &QAction::triggered, this, guard(this, [this] { view->fit(); }));
@@ -533,6 +538,14 @@ void MainWindow::_connect_signals()
             guard(this, [this] { _change_language(QStringLiteral("bs")); }));
     connect(w.actionLangEn, &QAction::triggered, this,
             guard(this, [this] { _change_language(QStringLiteral("en")); }));
+    connect(view, &ImageView::mouseMoved, this,
+            guard<QPointF>(this, [this](QPointF pos) { _on_mouse_moved(pos); }));
+    connect(view, &ImageView::leftClicked, this,
+            guard<QPointF>(this, [this](QPointF pos) { _on_left_clicked(pos); }));
+    connect(view, &ImageView::rightClicked, this,
+            guard<QPointF>(this, [this](QPointF pos) { _on_right_clicked(pos); }));
+    connect(view, &ImageView::rectSelected, this,
+            guard<QRectF>(this, [this](QRectF rect) { _on_rect_selected(rect); }));
     connect(view, &ImageView::fileDropped, this,
             guard<QString>(this, [this](const QString& path) { open_path(path); }));
 
@@ -555,6 +568,7 @@ void MainWindow::_connect_signals()
     connect(w.btnTraceRoi, &QPushButton::clicked, this,
             guard(this, [this] { start_pending(QStringLiteral("roi")); }));
     connect(w.btnTraceRoiReset, &QPushButton::clicked, this, guard(this, [this] { reset_trace_roi(); }));
+    connect(w.btnTraceRun, &QPushButton::clicked, this, guard(this, [this] { run_trace(); }));
     connect(w.chkTraceMask, &QCheckBox::toggled, this, guard(this, [this] { _schedule_mask(); }));
     connect(w.spinTolerance, &QSpinBox::valueChanged, this, guard(this, [this] { _schedule_mask(); }));
 
@@ -571,10 +585,15 @@ void MainWindow::_connect_signals()
             guard<int>(this, [this](int row) { _on_table_current_changed(row); }));
     connect(w.tablePoints, &QTableWidget::itemChanged, this,
             guard<QTableWidgetItem*>(this, [this](QTableWidgetItem* cell) { _on_table_edited(cell); }));
+    connect(w.btnSortX, &QPushButton::clicked, this, guard(this, [this] { sort_by_x(); }));
+    connect(w.btnDeleteSelected, &QPushButton::clicked, this,
+            guard(this, [this] { delete_selected_points(); }));
+    connect(w.btnClearPoints, &QPushButton::clicked, this, guard(this, [this] { clear_points(); }));
 
     connect(w.spinDecimals, &QSpinBox::valueChanged, this, guard(this, [this] { _refresh_numbers(); }));
     connect(w.comboDecimal, &QComboBox::currentIndexChanged, this,
             guard(this, [this] { _refresh_numbers(); }));
+    connect(w.btnExportCsv, &QPushButton::clicked, this, guard(this, [this] { export_csv(); }));
 }
 
 }  // namespace orvanta

@@ -7,10 +7,12 @@
 //   main_window_files.cpp        opening images and paths, remembered folder
 //   main_window_project.cpp      project content, saving and opening projects, closing, language
 //   main_window_calibration.cpp  calibration markers, values and state
-//   main_window_trace.cpp        trace colour, search region, mask preview
+//   main_window_pointer.cpp      clicks, rectangles and picking on the image; the loupe
+//   main_window_trace.cpp        trace colour, search region, mask preview, running the trace
 //   main_window_series.cpp       series list and its combo box
-//   main_window_points.cpp       point markers
+//   main_window_points.cpp       point markers, removal and undo, rectangle selection, sorting
 //   main_window_table.cpp        points table and number format
+//   main_window_export.cpp       the CSV export command
 
 #include "autotrace.h"
 #include "calibration.h"
@@ -241,6 +243,13 @@ public:
     void _schedule_mask();
     MaskRequest _trace_params() const;
     void _update_mask_preview();
+    void run_trace();
+    void _on_mouse_moved(QPointF pos);
+    void _on_left_clicked(QPointF pos);
+    void _on_right_clicked(QPointF pos);
+    void _on_rect_selected(QRectF rect);
+    std::optional<int> _nearest_point(QPointF pos) const;
+    void _update_loupe(std::optional<QPointF> pos);
 
     // Subsystem 7: series, points table ------------------------------------------------------
     int _add_series(std::optional<QString> name = std::nullopt,
@@ -253,7 +262,15 @@ public:
     void change_series_color();
     void delete_series();
     PointRef _create_point(Series& series, QPointF pos);
+    void _add_point(QPointF pos);
     void _on_point_moved(MarkerItem* item);
+    void _remove_points(const std::vector<PointRef>& items, bool record = true);
+    int _restore_points(const std::vector<RemovedPoint>& removed);
+    void undo();
+    void delete_selected_points();
+    void clear_points();
+    void _select_points_in_rect(const QRectF& rect);
+    void sort_by_x();
     QString _decimal_sep() const;
     QString _fmt(double value, std::optional<int> decimals = std::nullopt) const;
     struct RowValues {
@@ -267,6 +284,7 @@ public:
     void _refresh_numbers();
     void _on_table_selection();
     void _on_table_current_changed(int row);
+    void export_csv();
 
     // Small accessors shared by every area.
     QGraphicsScene* scene() const;

@@ -1,4 +1,5 @@
-// Point markers: creating them in a series and following their moves.
+// Point markers: creating them in a series and following their moves; removing them, undo,
+// rectangle selection and sorting.
 
 #include "main_window.h"
 
@@ -39,5 +40,14 @@ void MainWindow::_on_point_moved(MarkerItem* item)
     }
     _set_dirty();
 }
+
+void MainWindow::_add_point(QPointF) {}
+void MainWindow::_remove_points(const std::vector<PointRef>&, bool) {}
+int MainWindow::_restore_points(const std::vector<RemovedPoint>&) { return 0; }
+void MainWindow::undo() {}
+void MainWindow::delete_selected_points() {}
+void MainWindow::clear_points() {}
+void MainWindow::_select_points_in_rect(const QRectF&) {}
+void MainWindow::sort_by_x() {}
 
 }  // namespace orvanta

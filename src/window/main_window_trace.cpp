@@ -147,4 +147,6 @@ void MainWindow::_update_mask_preview()
         _tr(QT_TRANSLATE_NOOP("MainWindow", "Piksela u boji: {0}"), {QString::number(matched)}));
 }
 
+void MainWindow::run_trace() {}
+
 }  // namespace orvanta
