@@ -628,11 +628,11 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>Obrisati svih {0} tačaka serije „{1}”?</source>
-        <translation type="vanished">Delete all {0} points of the series “{1}”?</translation>
+        <translation>Delete all {0} points of the series “{1}”?</translation>
     </message>
     <message>
         <source>Označeno tačaka: {0}. Delete — obriši, Ctrl+Z — vrati obrisane.</source>
-        <translation type="vanished">Points selected: {0}. Delete — delete, Ctrl+Z — bring back deleted ones.</translation>
+        <translation>Points selected: {0}. Delete — delete, Ctrl+Z — bring back deleted ones.</translation>
     </message>
     <message>
         <source>Pronađeno je {0} tačaka. Nastaviti?
@@ -646,15 +646,15 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Svi fajlovi (*)</source>
-        <translation type="vanished">CSV (*.csv);;All files (*)</translation>
+        <translation>CSV (*.csv);;All files (*)</translation>
     </message>
     <message>
         <source>Izvezeno {0} tačaka u {1}</source>
-        <translation type="vanished">Exported {0} points to {1}</translation>
+        <translation>Exported {0} points to {1}</translation>
     </message>
     <message>
         <source>Izvezi CSV</source>
-        <translation type="vanished">Export CSV</translation>
+        <translation>Export CSV</translation>
     </message>
     <message>
         <source>Neispravan broj.</source>
@@ -662,19 +662,19 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>Nema digitalizovanih tačaka.</source>
-        <translation type="vanished">There are no digitised points.</translation>
+        <translation>There are no digitised points.</translation>
     </message>
     <message>
         <source>Nema šta da se poništi.</source>
-        <translation type="vanished">Nothing to undo.</translation>
+        <translation>Nothing to undo.</translation>
     </message>
     <message>
         <source>Obrisane tačke su vraćene.</source>
-        <translation type="vanished">The deleted points were restored.</translation>
+        <translation>The deleted points were restored.</translation>
     </message>
     <message>
         <source>Prvo ispravno kalibriši ose.</source>
-        <translation type="vanished">Calibrate the axes correctly first.</translation>
+        <translation>Calibrate the axes correctly first.</translation>
     </message>
     <message>
         <source>Tačka je izvan slike.</source>

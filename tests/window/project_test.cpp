@@ -26,31 +26,13 @@ namespace {
 
 using test::choose;
 using test::dismiss;
+using test::folder;
 using test::make_window;
+using test::read_file;
+using test::write_file;
 using test::press;
 using test::with_dialogs;
 
-// Every test works in its own folder, so that relative image paths and file names never collide.
-QString folder(const QString& name)
-{
-    QDir root(test::scratch_dir());
-    root.mkpath(name);
-    return root.filePath(name);
-}
-
-QString write_file(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    return path;
-}
-
-QByteArray read_file(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A project beside a 600 × 500 image "chart.png", both in `dir`.
 QString write_project(const QString& dir, const QString& name, const QByteArray& json)

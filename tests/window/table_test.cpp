@@ -42,14 +42,7 @@ QStringList headers(MainWindow& win)
     return out;
 }
 
-void select_rows(MainWindow& win, std::initializer_list<int> rows)
-{
-    QTableWidget* t = win.w.tablePoints;
-    t->clearSelection();
-    for (int r : rows)
-        t->selectionModel()->select(t->model()->index(r, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-}
+using test::select_rows;
 
 TEST(TableFormat, FixedDecimalsRoundTheExactValueAndUseTheChosenSeparator)
 {

@@ -7,15 +7,19 @@
 #include "markers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QSettings>
+#include <QTableWidget>
 
 #include <gtest/gtest.h>
 
 #include <cctype>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace orvanta::test {
 
@@ -25,6 +29,38 @@ inline std::unique_ptr<MainWindow> make_window(bool keep_settings = false)
     if (!keep_settings)
         QSettings().clear();
     return std::make_unique<MainWindow>();
+}
+
+// Every test works in its own folder of the scratch folder, so that file names never collide.
+inline QString folder(const QString& name)
+{
+    QDir root(scratch_dir());
+    root.mkpath(name);
+    return root.filePath(name);
+}
+
+inline QString write_file(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    return path;
+}
+
+inline QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// Selects whole rows of the points table, as the user's clicks do.
+inline void select_rows(MainWindow& win, const std::vector<int>& rows)
+{
+    QTableWidget* t = win.w.tablePoints;
+    t->clearSelection();
+    for (int r : rows)
+        t->selectionModel()->select(t->model()->index(r, 0),
+                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
 }
 
 // A PNG of `width` × `height` filled with `fill`, in the scratch folder; `paint` may set pixels.
