@@ -5,9 +5,9 @@
 #include "image_view.h"
 #include "main_window.h"
 #include "markers.h"
+#include "window_dialogs.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -141,15 +141,9 @@ public:
     explicit SaveDialogAnswer(const QString& path)
     {
         _poll.setInterval(0);
-        QObject::connect(&_poll, &QTimer::timeout, [path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog)
-                return;
-            if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
-                edit->setText(path);
-            else
-                dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept();
+        QObject::connect(&_poll, &QTimer::timeout, [answer = test::choose(path)] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget()))
+                answer(dialog);
         });
         _poll.start();
     }
