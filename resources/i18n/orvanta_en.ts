@@ -608,23 +608,23 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>Serija „{0}” već ima {1} tačaka.</source>
-        <translation type="vanished">The series “{0}” already has {1} points.</translation>
+        <translation>The series “{0}” already has {1} points.</translation>
     </message>
     <message>
         <source>Zamijeni</source>
-        <translation type="vanished">Replace</translation>
+        <translation>Replace</translation>
     </message>
     <message>
         <source>Dodaj</source>
-        <translation type="vanished">Add</translation>
+        <translation>Add</translation>
     </message>
     <message>
         <source>Otkaži</source>
-        <translation type="vanished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Dodano {0} tačaka u „{1}” ({2} piksela u boji).</source>
-        <translation type="vanished">Added {0} points to “{1}” ({2} pixels of the colour).</translation>
+        <translation>Added {0} points to “{1}” ({2} pixels of the colour).</translation>
     </message>
     <message>
         <source>Obrisati svih {0} tačaka serije „{1}”?</source>
@@ -637,12 +637,12 @@ The language will change after restarting the program.</translation>
     <message>
         <source>Pronađeno je {0} tačaka. Nastaviti?
 (Veće Δx daje manje tačaka.)</source>
-        <translation type="vanished">{0} points were found. Continue?
+        <translation>{0} points were found. Continue?
 (A larger Δx gives fewer points.)</translation>
     </message>
     <message>
         <source>Upiši stvarnu vrijednost za {0} i pritisni Enter.</source>
-        <translation type="vanished">Type the real value of {0} and press Enter.</translation>
+        <translation>Type the real value of {0} and press Enter.</translation>
     </message>
     <message>
         <source>CSV (*.csv);;Svi fajlovi (*)</source>
@@ -678,11 +678,11 @@ The language will change after restarting the program.</translation>
     </message>
     <message>
         <source>Tačka je izvan slike.</source>
-        <translation type="vanished">The point is outside the image.</translation>
+        <translation>The point is outside the image.</translation>
     </message>
     <message>
         <source>Piksel: {0}; {1}</source>
-        <translation type="vanished">Pixel: {0}; {1}</translation>
+        <translation>Pixel: {0}; {1}</translation>
     </message>
 </context>
 <context>

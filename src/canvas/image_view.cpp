@@ -21,9 +21,32 @@
 
 namespace orvanta {
 
+namespace {
+
+// The canvas scene. Markers that a document shares with its own records are taken off before the
+// scene frees its items, whoever clears or destroys it and in whatever order, so such a marker is
+// never freed twice or left to its holders freed.
+class CanvasScene : public QGraphicsScene {
+public:
+    using QGraphicsScene::QGraphicsScene;
+    ~CanvasScene() override { release_held(); }
+
+    void release_held()
+    {
+        const QList<QGraphicsItem*> all = items();
+        for (QGraphicsItem* item : all) {
+            const auto* marker = dynamic_cast<const MarkerItem*>(item);
+            if (marker && marker->held_elsewhere())
+                removeItem(item);
+        }
+    }
+};
+
+}  // namespace
+
 ImageView::ImageView(QWidget* parent) : QGraphicsView(parent)
 {
-    setScene(new QGraphicsScene(this));
+    setScene(new CanvasScene(this));
     setTransformationAnchor(AnchorUnderMouse);
     setResizeAnchor(AnchorViewCenter);
     setRenderHint(QPainter::Antialiasing, true);
@@ -35,6 +58,8 @@ ImageView::ImageView(QWidget* parent) : QGraphicsView(parent)
 
 void ImageView::set_image(const QPixmap& pixmap)
 {
+    if (auto* own = dynamic_cast<CanvasScene*>(scene()))
+        own->release_held();
     scene()->clear();
     // A file named "…@2x" comes with a device pixel ratio of 2, which would make the item half the
     // image's size in scene units: a scene unit must stay one image pixel.

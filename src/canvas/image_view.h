@@ -27,8 +27,10 @@ public:
 
     explicit ImageView(QWidget* parent = nullptr);
 
-    // Clears the whole scene (every item, including those others added) and shows `pixmap` at the
-    // scene origin, always at device pixel ratio 1; resets the zoom to 1. Does not fit.
+    // Clears the whole scene and shows `pixmap` at the scene origin, always at device pixel ratio 1;
+    // resets the zoom to 1. Does not fit. Every item others added is freed, except markers held
+    // elsewhere (MarkerItem::held_elsewhere), which are only taken off; the same holds when the
+    // canvas and its scene are destroyed.
     void set_image(const QPixmap& pixmap);
     // (0, 0, width, height) of the current image, or nothing before the first image.
     std::optional<QRectF> image_rect() const;

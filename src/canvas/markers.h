@@ -24,10 +24,16 @@ public:
     void set_color(const QColor& color);
     QColor color() const { return _color; }
 
+    // A marker held elsewhere (by a document that shares it) is never freed by the canvas scene:
+    // clearing or destroying the scene only takes it off. Others are owned by the scene as usual.
+    void set_held_elsewhere(bool value) { _held_elsewhere = value; }
+    bool held_elsewhere() const { return _held_elsewhere; }
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     QColor _color;
+    bool _held_elsewhere = false;
 };
 
 class PointMarker : public MarkerItem {

@@ -214,10 +214,15 @@ RoiBounds _roi_bounds(const std::optional<RectList>& roi, int width, int height)
 MaskResult color_mask(const MaskRequest& data)
 {
     MaskResult result;
-    result.mask.assign(static_cast<std::size_t>(data.image.width) * static_cast<std::size_t>(data.image.height), 0);
-    const auto bounds = autotrace_detail::_roi_bounds(data.roi, data.image.width, data.image.height);
-    fill_mask(data.image, data.color, data.tolerance, bounds, result.mask.data(), [](int, const std::uint8_t*) {});
+    color_mask_into(data, result.mask);
     return result;
+}
+
+void color_mask_into(const MaskRequest& data, std::vector<std::uint8_t>& mask)
+{
+    mask.assign(static_cast<std::size_t>(data.image.width) * static_cast<std::size_t>(data.image.height), 0);
+    const auto bounds = autotrace_detail::_roi_bounds(data.roi, data.image.width, data.image.height);
+    fill_mask(data.image, data.color, data.tolerance, bounds, mask.data(), [](int, const std::uint8_t*) {});
 }
 
 namespace {

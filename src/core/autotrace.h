@@ -71,6 +71,9 @@ struct TraceResult {
 };
 
 MaskResult color_mask(const MaskRequest& data);
+// The same mask written into `mask` (resized to height × width entries), reusing its storage: a
+// preview that is rebuilt again and again then touches no freshly mapped memory.
+void color_mask_into(const MaskRequest& data, std::vector<std::uint8_t>& mask);
 
 // Fails with "unknown_algorithm", "step_positive", "no_match" or "groups_too_small".
 Result<TraceResult> trace_curve(const TraceRequest& data);

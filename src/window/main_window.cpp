@@ -47,6 +47,7 @@ int table_index(long long index, std::size_t size)
 
 PointRef make_point_ref(PointMarker* marker)
 {
+    marker->set_held_elsewhere(true);
     // A marker still on the scene when its last owner lets go is taken off first, so that the scene
     // never holds a freed item.
     return PointRef(marker, [](PointMarker* m) {
@@ -128,6 +129,20 @@ PixelArray _items_px(const std::vector<MarkerItem*>& items)
 PixelArray _items_px(const std::vector<PointRef>& items)
 {
     return positions(items);
+}
+
+bool is_calib_key(const QString& what)
+{
+    return std::any_of(CALIB_KEYS.begin(), CALIB_KEYS.end(),
+                       [&](const char* key) { return what == QLatin1String(key); });
+}
+
+QColor calib_color(const QString& key)
+{
+    for (const auto& [k, color] : CALIB_COLORS)
+        if (key == QLatin1String(k))
+            return QColor(QString::fromLatin1(color));
+    return QColor();
 }
 
 RectList _rect_to_list(const QRectF& rect)

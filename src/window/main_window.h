@@ -108,6 +108,10 @@ QString _fixed(double value, int decimals);
 // event loop (for marker callbacks and connected handlers).
 void _run_guarded(QWidget* parent, const std::function<void()>& fn);
 
+// Whether `what` is one of CALIB_KEYS, and the marker colour of such a key (invalid for others).
+bool is_calib_key(const QString& what);
+QColor calib_color(const QString& key);
+
 // Sets a dynamic property and re-applies the style so that style-sheet selectors see it at once.
 void _set_state(QWidget* widget, const char* name, const QString& value);
 // An icon that is one solid rectangle of `color`.
@@ -313,6 +317,8 @@ public:
     QGraphicsRectItem* roi_item = nullptr;       // owned by the scene while set
     QGraphicsPixmapItem* mask_item = nullptr;    // owned by the scene while set
     QTimer* _mask_timer = nullptr;               // child of the controller
+    std::vector<std::uint8_t> _mask_buffer;      // the last preview's mask, reused
+    QImage _mask_overlay;                        // the last preview's overlay pixels, reused
     std::map<QString, QPushButton*> calib_buttons;
     std::map<QString, QLineEdit*> calib_edits;
     std::map<QString, QLabel*> calib_labels;

@@ -22,14 +22,6 @@ namespace {
 
 const char* const NO_POSITION = "—";
 
-QColor key_color(const QString& key)
-{
-    for (const auto& [k, color] : CALIB_COLORS)
-        if (key == QLatin1String(k))
-            return QColor(QString::fromLatin1(color));
-    return QColor();
-}
-
 }  // namespace
 
 void MainWindow::_place_calib_marker(const QString& key, QPointF pos)
@@ -37,7 +29,7 @@ void MainWindow::_place_calib_marker(const QString& key, QPointF pos)
     if (CalibMarker* marker = calib_marker(key)) {
         marker->setPos(pos);
     } else {
-        marker = new CalibMarker(key.toUpper(), key_color(key));
+        marker = new CalibMarker(key.toUpper(), calib_color(key));
         marker->setPos(pos);
         // Installed after the first position, so that the placement itself reports nothing.
         marker->on_moved = [this, key](MarkerItem*) {

@@ -22,19 +22,8 @@
 namespace orvanta {
 
 using main_window::_discard_item;
+using main_window::is_calib_key;
 using main_window::_tr;
-
-namespace {
-
-bool is_calib_key(const QString& what)
-{
-    for (const char* key : CALIB_KEYS)
-        if (what == QLatin1String(key))
-            return true;
-    return false;
-}
-
-}  // namespace
 
 // ---- Document reset and title --------------------------------------------------------------------
 

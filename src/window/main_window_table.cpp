@@ -173,6 +173,7 @@ void MainWindow::_on_table_edited(QTableWidgetItem* cell)
 void MainWindow::_refresh_numbers()
 {
     _refresh_table();
+    _update_loupe(_last_mouse);
 }
 
 void MainWindow::_on_table_selection()

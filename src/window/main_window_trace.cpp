@@ -5,9 +5,15 @@
 
 #include "image_view.h"
 #include "markers.h"
+#include "version.h"
 
 #include <QCheckBox>
+#include <QApplication>
 #include <QColorDialog>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
@@ -118,27 +124,37 @@ void MainWindow::_update_mask_preview()
 {
     _discard_item(mask_item);
     _update_roi_item();
-    if (!pixmap || !image_rgb || !w.chkTraceMask->isChecked())
+    if (!pixmap || !image_rgb || !w.chkTraceMask->isChecked()) {
+        // Kept only while the preview is on: on a large scan they are hundreds of megabytes.
+        _mask_buffer = {};
+        _mask_overlay = QImage();
         return;
+    }
 
-    const MaskResult result = color_mask(_trace_params());
+    // The mask and the overlay reuse their buffers from the previous rebuild: on a large scan a
+    // freshly mapped buffer costs more in page faults than the whole computation. The previous
+    // overlay's pixmap is gone by now (its item was discarded above), so the overlay's pixels are
+    // no longer shared and are written in place without a copy.
+    color_mask_into(_trace_params(), _mask_buffer);
     const int width = image_rgb->width;
     const int height = image_rgb->height;
-    QImage overlay(width, height, QImage::Format_RGBA8888);
-    overlay.fill(0);
-    const std::uint8_t rgba[4] = {MASK_RGBA[0], MASK_RGBA[1], MASK_RGBA[2], MASK_RGBA[3]};
+    if (_mask_overlay.width() != width || _mask_overlay.height() != height)
+        _mask_overlay = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    // Premultiplied, the pixmap's own format, so the pixmap takes the pixels as they are; the colour
+    // is the one an unpremultiplied MASK_RGBA pixel would show.
+    const QRgb on = qPremultiply(qRgba(MASK_RGBA[0], MASK_RGBA[1], MASK_RGBA[2], MASK_RGBA[3]));
     long long matched = 0;
     for (int r = 0; r < height; ++r) {
-        const std::uint8_t* mask_row = result.mask.data() + static_cast<std::size_t>(r) * width;
-        uchar* line = overlay.scanLine(r);
+        const std::uint8_t* mask_row = _mask_buffer.data() + static_cast<std::size_t>(r) * width;
+        auto* line = reinterpret_cast<QRgb*>(_mask_overlay.scanLine(r));
+        long long row_matched = 0;
         for (int c = 0; c < width; ++c) {
-            if (mask_row[c]) {
-                std::memcpy(line + 4 * c, rgba, 4);
-                ++matched;
-            }
+            line[c] = mask_row[c] ? on : 0u;
+            row_matched += mask_row[c];
         }
+        matched += row_matched;
     }
-    auto* item = scene()->addPixmap(QPixmap::fromImage(overlay));
+    auto* item = scene()->addPixmap(QPixmap::fromImage(_mask_overlay, Qt::NoFormatConversion));
     // An image-sized item would otherwise be hit-tested pixel by pixel under the pointer.
     item->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     item->setZValue(1);
@@ -147,6 +163,97 @@ void MainWindow::_update_mask_preview()
         _tr(QT_TRANSLATE_NOOP("MainWindow", "Piksela u boji: {0}"), {QString::number(matched)}));
 }
 
-void MainWindow::run_trace() {}
+namespace {
+
+// The wait cursor for as long as the trace computes, taken back on every way out, an exception
+// (such as running out of memory on a huge result) included.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+}  // namespace
+
+void MainWindow::run_trace()
+{
+    if (!pixmap) {
+        w.statusbar->showMessage(_tr(QT_TRANSLATE_NOOP("MainWindow", "Prvo učitaj sliku.")), 4000);
+        return;
+    }
+    cancel_pending();
+
+    const MaskRequest mask = _trace_params();
+    TraceRequest request;
+    request.image = mask.image;
+    request.color = mask.color;
+    request.tolerance = mask.tolerance;
+    request.roi = mask.roi;
+    request.algorithm = TRACE_ALGORITHMS[table_index(w.comboTraceAlgo->currentIndex(), TRACE_ALGORITHMS.size())];
+    request.dx = w.spinTraceDx->value();
+    request.dy = w.spinTraceDy->value();
+
+    std::optional<Result<TraceResult>> traced;
+    {
+        WaitCursor wait;
+        traced.emplace(trace_curve(request));
+    }
+    const Result<TraceResult>& result = *traced;
+    if (!result.ok()) {
+        const QString text = _error_text(result.failure());
+        w.lblTraceInfo->setText(text);
+        QMessageBox::warning(ui.get(), QString::fromUtf8(APP_NAME), text);
+        return;
+    }
+
+    const PixelArray& pixels = result->pixels;
+    const auto n = static_cast<long long>(pixels.size());
+    if (n > MAX_AUTO_POINTS) {
+        const auto answer = QMessageBox::question(
+            ui.get(), QString::fromUtf8(APP_NAME),
+            _tr(QT_TRANSLATE_NOOP("MainWindow", "Pronađeno je {0} tačaka. Nastaviti?\n(Veće Δx daje manje tačaka.)"),
+                {QString::number(n)}));
+        if (answer != QMessageBox::Yes)
+            return;
+    }
+
+    // Held by reference count: a dialog below cannot make the series vanish under us, and the
+    // points go to the very series that was active when the trace ran.
+    const SeriesRef target = series.at(static_cast<std::size_t>(active));
+    if (!target->items.empty()) {
+        QMessageBox box(QMessageBox::Question, QString::fromUtf8(APP_NAME),
+                        _tr(QT_TRANSLATE_NOOP("MainWindow", "Serija „{0}” već ima {1} tačaka."),
+                            {target->name, QString::number(target->items.size())}),
+                        QMessageBox::NoButton, ui.get());
+        QPushButton* replace =
+            box.addButton(_tr(QT_TRANSLATE_NOOP("MainWindow", "Zamijeni")), QMessageBox::DestructiveRole);
+        QPushButton* append =
+            box.addButton(_tr(QT_TRANSLATE_NOOP("MainWindow", "Dodaj")), QMessageBox::AcceptRole);
+        box.addButton(_tr(QT_TRANSLATE_NOOP("MainWindow", "Otkaži")), QMessageBox::RejectRole);
+        box.exec();
+        if (box.clickedButton() == replace)
+            _remove_points(std::vector<PointRef>(target->items));
+        else if (box.clickedButton() != append)
+            return;
+    }
+
+    UndoRecord record;
+    record.kind = UndoRecord::Kind::Add;
+    record.add.reserve(pixels.size());
+    target->items.reserve(target->items.size() + pixels.size());
+    for (const PixelPoint& p : pixels)
+        record.add.push_back(_create_point(*target, QPointF(p.u, p.v)));
+    history.push_back(std::move(record));
+    _refresh_table();
+    _set_dirty();
+
+    const QString summary =
+        _tr(QT_TRANSLATE_NOOP("MainWindow", "Dodano {0} tačaka u „{1}” ({2} piksela u boji)."),
+            {QString::number(n), target->name, QString::number(result->matched)});
+    w.lblTraceInfo->setText(summary);
+    w.statusbar->showMessage(summary, 6000);
+}
 
 }  // namespace orvanta

@@ -310,3 +310,32 @@ TEST(ImageViewScene, MagnifiedPixelsStaySharp)
 
 }  // namespace
 }  // namespace orvanta
+
+namespace orvanta {
+namespace {
+
+// A marker that its document holds: clearing the scene for a new image, or destroying the canvas,
+// takes it off but leaves it alive, while the scene still frees what it owns.
+TEST(SceneOwnership, HeldMarkersSurviveClearAndDestructionOwnedOnesAreFreed)
+{
+    auto held = std::make_unique<PointMarker>(Qt::red);
+    held->set_held_elsewhere(true);
+    auto view = std::make_unique<ImageView>();
+    view->set_image(blank(50, 40));
+    view->scene()->addItem(held.get());
+    auto* owned = new CalibMarker(QStringLiteral("X1"), Qt::blue);
+    view->scene()->addItem(owned);
+
+    view->set_image(blank(60, 30));
+    EXPECT_EQ(held->scene(), nullptr);
+    EXPECT_EQ(view->scene()->items().size(), 1);  // the new image only
+
+    view->scene()->addItem(held.get());
+    view.reset();
+    EXPECT_EQ(held->scene(), nullptr);
+    held->setPos(3, 4);  // still a live object (the sanitizer build would catch a freed one)
+    EXPECT_EQ(held->pos(), QPointF(3, 4));
+}
+
+}  // namespace
+}  // namespace orvanta

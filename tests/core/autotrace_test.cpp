@@ -159,6 +159,21 @@ TEST(ColorMask, EmptyImageGivesEmptyMask)
     EXPECT_TRUE(color_mask({image_with(0, 0, {}), RED, 10, std::nullopt}).mask.empty());
 }
 
+// A reused buffer keeps nothing of its previous content or size: outside the search region it
+// reads as untouched zeros, and it ends with exactly one entry per pixel.
+TEST(ColorMask, IntoAReusedBufferEqualsAFreshMask)
+{
+    const RgbImage image = image_with(7, 5, {{1, 1}, {3, 2}, {6, 4}, {0, 4}});
+    for (const std::optional<RectList>& roi : {std::optional<RectList>(), std::optional<RectList>(RectList{2, 1, 7, 5})}) {
+        const MaskRequest request{image.view(), RED, 0, roi};
+        for (std::size_t previous : {0u, 10u, 35u, 200u}) {
+            std::vector<std::uint8_t> buffer(previous, 1);
+            color_mask_into(request, buffer);
+            EXPECT_EQ(buffer, color_mask(request).mask) << "previous size " << previous;
+        }
+    }
+}
+
 namespace {
 
 // The trace as a literal list of pixels, sorted and grouped, to compare the real walk against.

@@ -93,6 +93,12 @@ TEST(EnglishCatalogue, TranslatesEveryTextOfTheCodeAndTheLayouts)
 
     const auto messages = read_catalogue(copy);
     ASSERT_FALSE(messages.empty());
+    // The program loads the catalogue compiled from the committed file, which skips texts marked
+    // as vanished there: a text back in use must be revived in the committed file too.
+    QSet<QString> committed_in_use;
+    for (const auto& m : read_catalogue(committed))
+        if (m.type != "vanished" && m.type != "obsolete")
+            committed_in_use.insert(m.context + QChar(0) + m.source);
     int in_use = 0;
     for (const auto& m : messages) {
         if (m.type == "vanished" || m.type == "obsolete")
@@ -101,6 +107,8 @@ TEST(EnglishCatalogue, TranslatesEveryTextOfTheCodeAndTheLayouts)
         const std::string where = "[" + m.context.toStdString() + "] " + m.source.toStdString();
         EXPECT_TRUE(m.type != "unfinished" && !m.translation.trimmed().isEmpty())
             << "no finished English translation: " << where;
+        EXPECT_TRUE(committed_in_use.contains(m.context + QChar(0) + m.source))
+            << "in use but not live in the committed catalogue (run scripts/update-translations): " << where;
     }
     EXPECT_GT(in_use, 0);
 }
