@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColourPickCase{"origin", {0, 0}, {0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(LeftClick, DISABLED_PointsModeAddsAtTheExactPositionAndEdgesCount)
+TEST(LeftClick, PointsModeAddsAtTheExactPositionAndEdgesCount)
 {
     auto win = make_window();
     load_blank(*win, 60, 50);
@@ -199,7 +199,7 @@ TEST(RightClick, EndsAPendingPickEvenOnAPoint)
     EXPECT_TRUE(win->history.empty());
 }
 
-TEST(RightClick, DISABLED_RemovesTheNearestPointOfTheActiveSeriesInEveryMode)
+TEST(RightClick, RemovesTheNearestPointOfTheActiveSeriesInEveryMode)
 {
     auto win = make_window();
     load_blank(*win);
@@ -273,13 +273,14 @@ INSTANTIATE_TEST_SUITE_P(
                       RegionCase{"wholly_outside", {700, 10, 40, 40}, std::nullopt}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Rectangle, DISABLED_SelectModeGetsTheRectangleUnclippedAndOtherwiseNothing)
+TEST(Rectangle, SelectModeGetsTheRectangleUnclippedAndOtherwiseNothing)
 {
     auto win = make_window();
     load_blank(*win, 100, 80);
     const PointRef inside = add_at(*win, {99, 79});
     const PointRef outside = add_at(*win, {50, 10});
     win->_refresh_table();
+    win->w.statusbar->clearMessage();  // the load's own message
 
     win->set_mode(QStringLiteral("points"));
     win->_on_rect_selected({90, 70, 50, 50});  // neither select mode nor a region pick

@@ -118,13 +118,15 @@ TEST_P(TraceThreshold, MoreThan3000PointsAskFirst)
     win->w.lblTraceInfo->setText(QStringLiteral("before"));
     const auto seen = with_dialogs([&] { win->run_trace(); }, c.answers);
     ASSERT_EQ(seen.size(), c.questions);
-    if (c.questions)
+    if (c.questions) {
         EXPECT_EQ(seen[0].text, QStringLiteral("Pronađeno je 3001 tačaka. Nastaviti?\n(Veće Δx daje manje tačaka.)"));
+    }
     EXPECT_EQ(win->active_series().items.size(), c.added);
     EXPECT_EQ(win->history.size(), c.added ? 1u : 0u);
     EXPECT_EQ(win->dirty, c.added > 0);
-    if (!c.added)
+    if (!c.added) {
         EXPECT_EQ(win->w.lblTraceInfo->text(), QStringLiteral("before"));
+    }
     EXPECT_EQ(QApplication::overrideCursor(), nullptr);
 }
 
@@ -182,7 +184,7 @@ TEST_F(ReplaceQuestion, AsksWithTheSeriesNameAndCount)
     EXPECT_FALSE(win->dirty);
 }
 
-TEST_F(ReplaceQuestion, DISABLED_ReplaceRecordsTheRemovalThenTheAdditionAndUndoesInTwoSteps)
+TEST_F(ReplaceQuestion, ReplaceRecordsTheRemovalThenTheAdditionAndUndoesInTwoSteps)
 {
     trace(QStringLiteral("Zamijeni"));
     const auto& items = win->active_series().items;
@@ -206,7 +208,7 @@ TEST_F(ReplaceQuestion, DISABLED_ReplaceRecordsTheRemovalThenTheAdditionAndUndoe
         EXPECT_EQ(p->scene(), win->scene());
 }
 
-TEST_F(ReplaceQuestion, DISABLED_AddKeepsTheOldPointsFirstAndTheTracedOnesInTheirOrder)
+TEST_F(ReplaceQuestion, AddKeepsTheOldPointsFirstAndTheTracedOnesInTheirOrder)
 {
     trace(QStringLiteral("Dodaj"));
     const auto& items = win->active_series().items;
@@ -298,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The markers a trace made are shared by the series and the undo record; clearing the scene for
 // another image, closing the window and undoing afterwards must neither free one twice nor reach a
 // freed one (the sanitizer build runs these).
-TEST(TraceOwnership, DISABLED_UndoOpenAnotherImageUndoAgain)
+TEST(TraceOwnership, UndoOpenAnotherImageUndoAgain)
 {
     auto win = window_with(dots_png(QStringLiteral("own.png"), 25, 10, columns_of_dots(25, {6})));
     trace_each_pixel(*win);
@@ -311,7 +313,7 @@ TEST(TraceOwnership, DISABLED_UndoOpenAnotherImageUndoAgain)
     EXPECT_EQ(win->w.statusbar->currentMessage(), QStringLiteral("Nema šta da se poništi."));
 }
 
-TEST(TraceOwnership, DISABLED_ReplaceThenCloseTheWindow)
+TEST(TraceOwnership, ReplaceThenCloseTheWindow)
 {
     auto win = window_with(dots_png(QStringLiteral("own.png"), 25, 10, columns_of_dots(25, {6})));
     trace_each_pixel(*win);
