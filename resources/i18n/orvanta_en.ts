@@ -684,6 +684,130 @@ The language will change after restarting the program.</translation>
         <source>Piksel: {0}; {1}</source>
         <translation type="vanished">Pixel: {0}; {1}</translation>
     </message>
+    <message>
+        <source>Savjet za sljedeći korak</source>
+        <translation>Hint for the next step</translation>
+    </message>
+    <message>
+        <source>Uvećanje oko kursora</source>
+        <translation>Magnified view around the cursor</translation>
+    </message>
+    <message>
+        <source>Položaj kursora na slici</source>
+        <translation>Cursor position on the image</translation>
+    </message>
+    <message>
+        <source>Tačka X1</source>
+        <translation>Point X1</translation>
+    </message>
+    <message>
+        <source>Vrijednost X1</source>
+        <translation>X1 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke X1</source>
+        <translation>Pixel of point X1</translation>
+    </message>
+    <message>
+        <source>Tačka X2</source>
+        <translation>Point X2</translation>
+    </message>
+    <message>
+        <source>Vrijednost X2</source>
+        <translation>X2 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke X2</source>
+        <translation>Pixel of point X2</translation>
+    </message>
+    <message>
+        <source>Tačka Y1</source>
+        <translation>Point Y1</translation>
+    </message>
+    <message>
+        <source>Vrijednost Y1</source>
+        <translation>Y1 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke Y1</source>
+        <translation>Pixel of point Y1</translation>
+    </message>
+    <message>
+        <source>Tačka Y2</source>
+        <translation>Point Y2</translation>
+    </message>
+    <message>
+        <source>Vrijednost Y2</source>
+        <translation>Y2 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke Y2</source>
+        <translation>Pixel of point Y2</translation>
+    </message>
+    <message>
+        <source>Stanje kalibracije</source>
+        <translation>Calibration state</translation>
+    </message>
+    <message>
+        <source>Boja sa slike</source>
+        <translation>Colour from image</translation>
+    </message>
+    <message>
+        <source>Tolerancija</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Označi oblast</source>
+        <translation>Mark region</translation>
+    </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Δx: širina trake</source>
+        <translation>Δx: strip width</translation>
+    </message>
+    <message>
+        <source>Δy: najveći razmak u grupi</source>
+        <translation>Δy: largest gap within a group</translation>
+    </message>
+    <message>
+        <source>Rezultat praćenja</source>
+        <translation>Trace result</translation>
+    </message>
+    <message>
+        <source>Slika grafika</source>
+        <translation>Chart image</translation>
+    </message>
+    <message>
+        <source>Serija:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>Aktivna serija</source>
+        <translation>Active series</translation>
+    </message>
+    <message>
+        <source>Tačke aktivne serije</source>
+        <translation>Points of the active series</translation>
+    </message>
+    <message>
+        <source>Broj tačaka</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Broj decimala</source>
+        <translation>Number of decimals</translation>
+    </message>
+    <message>
+        <source>Separator kolona</source>
+        <translation>Column separator</translation>
+    </message>
+    <message>
+        <source>Decimalni znak</source>
+        <translation>Decimal mark</translation>
+    </message>
 </context>
 <context>
     <name>main</name>
