@@ -808,6 +808,88 @@ The language will change after restarting the program.</translation>
         <source>Decimalni znak</source>
         <translation>Decimal mark</translation>
     </message>
+    <message>
+        <source>kalibracija</source>
+        <translation>calibration</translation>
+    </message>
+    <message>
+        <source>tačka {0}</source>
+        <translation>point {0}</translation>
+    </message>
+    <message>
+        <source>serije</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>serija {0}</source>
+        <translation>series {0}</translation>
+    </message>
+    <message>
+        <source>ime serije {0}</source>
+        <translation>name of series {0}</translation>
+    </message>
+    <message>
+        <source>boja serije {0}</source>
+        <translation>colour of series {0}</translation>
+    </message>
+    <message>
+        <source>tačke serije {0}</source>
+        <translation>points of series {0}</translation>
+    </message>
+    <message>
+        <source>aktivna serija</source>
+        <translation>active series</translation>
+    </message>
+    <message>
+        <source>podešavanja izvoza</source>
+        <translation>export settings</translation>
+    </message>
+    <message>
+        <source>broj decimala</source>
+        <translation>number of decimals</translation>
+    </message>
+    <message>
+        <source>separator kolona</source>
+        <translation>column separator</translation>
+    </message>
+    <message>
+        <source>decimalni znak</source>
+        <translation>decimal mark</translation>
+    </message>
+    <message>
+        <source>podešavanja praćenja</source>
+        <translation>trace settings</translation>
+    </message>
+    <message>
+        <source>boja krive</source>
+        <translation>curve colour</translation>
+    </message>
+    <message>
+        <source>tolerancija</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>algoritam</source>
+        <translation>algorithm</translation>
+    </message>
+    <message>
+        <source>oblast</source>
+        <translation>region</translation>
+    </message>
+    <message>
+        <source>… i još {0}</source>
+        <translation>… and {0} more</translation>
+    </message>
+    <message>
+        <source>Dio projekta nije bilo moguće pročitati i izostavljen je:
+{0}
+
+Ostatak je otvoren. Projekat se ne snima preko „{1}” bez pitanja: „Snimi projekat” traži ime fajla.</source>
+        <translation>Part of the project could not be read and was left out:
+{0}
+
+The rest has been opened. The project is not saved over “{1}” without asking: “Save project” asks for a file name.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

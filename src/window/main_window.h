@@ -226,7 +226,10 @@ public:
     Json _collect_project();
     bool save_project(bool as_new = false);
     void open_project(std::optional<QString> path = std::nullopt);
-    void _apply_project(const Json& content);
+    // Applies `content` onto the freshly loaded document. A value of the wrong kind is taken as
+    // absent; when `ignored` is given, it receives the parts of the project passed over that way,
+    // each once, named in the user's language.
+    void _apply_project(const Json& content, QStringList* ignored = nullptr);
     void set_mode(const QString& mode);
     void _apply_view_interaction();
     void start_pending(const QString& what);
