@@ -188,7 +188,7 @@ TEST_F(Accessibility, PickButtonsOfferPressAndToggleAndBothStartThePick)
     EXPECT_TRUE(win->w.lblHint->text().contains("X2"));
     expect_buttons_match(*win);
 
-    // The pick already pending stays pending, by either action (Part 5.102).
+    // The pick already pending stays pending, by either action.
     act(button(*win, "x2"), QAccessibleActionInterface::toggleAction());
     EXPECT_EQ(win->pending, "x2");
     expect_buttons_match(*win);
