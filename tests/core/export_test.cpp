@@ -445,7 +445,7 @@ TEST(ExportCsv, AFolderWithoutRoomForANewFileKeepsThePreviousFile)
 
 TEST(ExportCsv, RefusesAnExistingFileThatMayNotBeWritten)
 {
-    GTEST_SKIP() << "POSIX permission bits; tests/core/windows_files_test.cpp checks the "
+    GTEST_SKIP() << "POSIX permission bits; tests/core/file_access_test.cpp checks the "
                     "read-only attribute";
 }
 
