@@ -514,6 +514,9 @@ const char* reason_of(rapidjson::ParseErrorCode code, std::string_view text, std
 // RapidJSON decides whether the text reads; this scan, run only when it does not, decides where
 // the error is told, since RapidJSON stops elsewhere.
 class ErrorScan {
+    static constexpr std::string_view WORDS[] = {"null", "true",     "false",
+                                                 "NaN",  "Infinity", "-Infinity"};
+
 public:
     explicit ErrorScan(std::string_view text) : t_(text) {}
 
@@ -563,7 +566,7 @@ private:
         }
         default: break;
         }
-        for (std::string_view word : {"null", "true", "false", "NaN", "Infinity", "-Infinity"})
+        for (std::string_view word : WORDS)
             if (t_.substr(i, word.size()) == word) {
                 i += word.size();
                 return true;
