@@ -11,7 +11,7 @@ namespace orvanta::_unicode {
 // The Unicode version the tables come from, such as "15.0.0".
 const char* unicode_version();
 
-// White space as Part 1.102 lists it: U+0009 to U+000D, U+001C to U+001F, U+0020, U+0085, U+00A0,
+// White space as the number reader takes it: U+0009 to U+000D, U+001C to U+001F, U+0020, U+0085, U+00A0,
 // U+1680, U+2000 to U+200A, U+2028, U+2029, U+202F, U+205F and U+3000.
 bool is_white_space(char32_t c);
 

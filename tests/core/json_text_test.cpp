@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "error: Invalid \\uXXXX escape: line 1 column 9 (char 8)"},
         ReadCase{"\"\\ud83d\\uZ\"", "error: Invalid \\uXXXX escape: line 1 column 9 (char 8)"}));
 
-// Where a read error points (Part 1.107 with the reasons' own rules): at the first character of
+// Where a read error points (by the reasons' own rules): at the first character of
 // the token that cannot be read; a number is its longest valid prefix and what follows is the next
 // token; an unterminated string points at its opening quote, a bad escape at its backslash, a bad
 // \u escape at its "u". Characters are counted, and CR LF, LF and a lone CR are each one line

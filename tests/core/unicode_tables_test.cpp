@@ -62,7 +62,7 @@ TEST(UnicodeTables, EqualIcu)
 }
 #endif
 
-// Part 1.102's list, exactly.
+// The number reader's white space, exactly.
 TEST(UnicodeTables, WhiteSpaceIsThePartsList)
 {
     std::u32string listed = U"\u0009\u000A\u000B\u000C\u000D\u001C\u001D\u001E\u001F\u0020\u0085"
