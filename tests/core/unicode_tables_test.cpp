@@ -1,6 +1,6 @@
 // The core's generated Unicode tables (scripts/generate-unicode-tables) against ICU over every code
 // point, so that neither can drift from the other; ICU is a test dependency only, and where it is
-// absent (the Windows cross build) the comparison is skipped and the Part's own lists still hold.
+// absent (the Windows cross build) the comparison is skipped and the fixed lists below still hold.
 
 #include "unicode_text.h"
 
