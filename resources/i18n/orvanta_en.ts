@@ -684,6 +684,212 @@ The language will change after restarting the program.</translation>
         <source>Piksel: {0}; {1}</source>
         <translation>Pixel: {0}; {1}</translation>
     </message>
+    <message>
+        <source>Savjet za sljedeći korak</source>
+        <translation>Hint for the next step</translation>
+    </message>
+    <message>
+        <source>Uvećanje oko kursora</source>
+        <translation>Magnified view around the cursor</translation>
+    </message>
+    <message>
+        <source>Položaj kursora na slici</source>
+        <translation>Cursor position on the image</translation>
+    </message>
+    <message>
+        <source>Tačka X1</source>
+        <translation>Point X1</translation>
+    </message>
+    <message>
+        <source>Vrijednost X1</source>
+        <translation>X1 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke X1</source>
+        <translation>Pixel of point X1</translation>
+    </message>
+    <message>
+        <source>Tačka X2</source>
+        <translation>Point X2</translation>
+    </message>
+    <message>
+        <source>Vrijednost X2</source>
+        <translation>X2 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke X2</source>
+        <translation>Pixel of point X2</translation>
+    </message>
+    <message>
+        <source>Tačka Y1</source>
+        <translation>Point Y1</translation>
+    </message>
+    <message>
+        <source>Vrijednost Y1</source>
+        <translation>Y1 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke Y1</source>
+        <translation>Pixel of point Y1</translation>
+    </message>
+    <message>
+        <source>Tačka Y2</source>
+        <translation>Point Y2</translation>
+    </message>
+    <message>
+        <source>Vrijednost Y2</source>
+        <translation>Y2 value</translation>
+    </message>
+    <message>
+        <source>Piksel tačke Y2</source>
+        <translation>Pixel of point Y2</translation>
+    </message>
+    <message>
+        <source>Stanje kalibracije</source>
+        <translation>Calibration state</translation>
+    </message>
+    <message>
+        <source>Boja sa slike</source>
+        <translation>Colour from image</translation>
+    </message>
+    <message>
+        <source>Tolerancija</source>
+        <translation>Tolerance</translation>
+    </message>
+    <message>
+        <source>Označi oblast</source>
+        <translation>Mark region</translation>
+    </message>
+    <message>
+        <source>Algoritam</source>
+        <translation>Algorithm</translation>
+    </message>
+    <message>
+        <source>Δx: širina trake</source>
+        <translation>Δx: strip width</translation>
+    </message>
+    <message>
+        <source>Δy: najveći razmak u grupi</source>
+        <translation>Δy: largest gap within a group</translation>
+    </message>
+    <message>
+        <source>Rezultat praćenja</source>
+        <translation>Trace result</translation>
+    </message>
+    <message>
+        <source>Slika grafika</source>
+        <translation>Chart image</translation>
+    </message>
+    <message>
+        <source>Serija:</source>
+        <translation>Series:</translation>
+    </message>
+    <message>
+        <source>Aktivna serija</source>
+        <translation>Active series</translation>
+    </message>
+    <message>
+        <source>Tačke aktivne serije</source>
+        <translation>Points of the active series</translation>
+    </message>
+    <message>
+        <source>Broj tačaka</source>
+        <translation>Number of points</translation>
+    </message>
+    <message>
+        <source>Broj decimala</source>
+        <translation>Number of decimals</translation>
+    </message>
+    <message>
+        <source>Separator kolona</source>
+        <translation>Column separator</translation>
+    </message>
+    <message>
+        <source>Decimalni znak</source>
+        <translation>Decimal mark</translation>
+    </message>
+    <message>
+        <source>kalibracija</source>
+        <translation>calibration</translation>
+    </message>
+    <message>
+        <source>tačka {0}</source>
+        <translation>point {0}</translation>
+    </message>
+    <message>
+        <source>serije</source>
+        <translation>series</translation>
+    </message>
+    <message>
+        <source>serija {0}</source>
+        <translation>series {0}</translation>
+    </message>
+    <message>
+        <source>ime serije {0}</source>
+        <translation>name of series {0}</translation>
+    </message>
+    <message>
+        <source>boja serije {0}</source>
+        <translation>colour of series {0}</translation>
+    </message>
+    <message>
+        <source>tačke serije {0}</source>
+        <translation>points of series {0}</translation>
+    </message>
+    <message>
+        <source>aktivna serija</source>
+        <translation>active series</translation>
+    </message>
+    <message>
+        <source>podešavanja izvoza</source>
+        <translation>export settings</translation>
+    </message>
+    <message>
+        <source>broj decimala</source>
+        <translation>number of decimals</translation>
+    </message>
+    <message>
+        <source>separator kolona</source>
+        <translation>column separator</translation>
+    </message>
+    <message>
+        <source>decimalni znak</source>
+        <translation>decimal mark</translation>
+    </message>
+    <message>
+        <source>podešavanja praćenja</source>
+        <translation>trace settings</translation>
+    </message>
+    <message>
+        <source>boja krive</source>
+        <translation>curve colour</translation>
+    </message>
+    <message>
+        <source>tolerancija</source>
+        <translation>tolerance</translation>
+    </message>
+    <message>
+        <source>algoritam</source>
+        <translation>algorithm</translation>
+    </message>
+    <message>
+        <source>oblast</source>
+        <translation>region</translation>
+    </message>
+    <message>
+        <source>… i još {0}</source>
+        <translation>… and {0} more</translation>
+    </message>
+    <message>
+        <source>Dio projekta nije bilo moguće pročitati i izostavljen je:
+{0}
+
+Ostatak je otvoren. Projekat se ne snima preko „{1}” bez pitanja: „Snimi projekat” traži ime fajla.</source>
+        <translation>Part of the project could not be read and was left out:
+{0}
+
+The rest has been opened. The project is not saved over “{1}” without asking: “Save project” asks for a file name.</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

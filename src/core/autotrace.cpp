@@ -304,7 +304,10 @@ Result<TraceResult> trace_curve(const TraceRequest& data)
         const void* hit = std::memchr(begin, 1, span);
         if (!hit) return;
         first[static_cast<std::size_t>(r)] = static_cast<int>(static_cast<const std::uint8_t*>(hit) - row);
-        last[static_cast<std::size_t>(r)] = static_cast<int>(static_cast<const std::uint8_t*>(memrchr(begin, 1, span)) - row);
+        // The last hit, searched from the end (memrchr is a GNU extension).
+        const std::uint8_t* end = begin + span;
+        while (end[-1] != 1) --end;
+        last[static_cast<std::size_t>(r)] = static_cast<int>(end - 1 - row);
         std::int64_t n = 0;
         for (std::size_t i = 0; i < span; ++i) n += begin[i];
         matched += n;

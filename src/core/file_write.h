@@ -1,5 +1,11 @@
 #pragma once
-// Whole-file writing and reading with the system's error texts.
+// The core's file access: whole-file writing and reading, and the current folder, with the
+// system's error texts. Paths are UTF-8 text on every platform.
+//
+// This is the one place of the program, besides the platform layer (src/platform), that calls an
+// interface of the operating system, with one implementation per platform: file_write_posix.cpp
+// and file_write_windows.cpp (wide-character calls; paths converted from UTF-8). What they share,
+// and what they differ in, is said here.
 
 #include <optional>
 #include <string>
@@ -7,19 +13,30 @@
 
 namespace orvanta::_files {
 
-// "[Errno N] <C library text>: '<path with every backslash doubled>'".
+// "[Errno N] <C library text>: '<path with every backslash doubled>'": the detail of an error that
+// concerns the file at `path`.
 std::string os_error_text(int error_number, std::string_view path);
+// "[Errno N] <C library text>": the detail of an error that concerns no one file.
+std::string os_error_text(int error_number);
 
 // Writes `content` as the whole new content of the file at `path`. The text goes to a temporary
-// file in the target's folder first and replaces the target only when complete, so a failure
-// part-way leaves any previous file as it was. Otherwise it behaves as a direct write: a target
-// that may not be written is refused, a symbolic link keeps pointing where it did, the target's
-// permission bits are kept, and where the folder takes no new file the target is written in
-// place. Returns nullopt, or the error text naming `shown_path`.
+// file in the target's folder first, is flushed, and replaces the target only when complete, so a
+// failure part-way leaves any previous file as it was and no temporary file behind. Otherwise it
+// behaves as a direct write: a target that may not be written is refused, a symbolic link keeps
+// pointing where it did, the target's permission bits (POSIX) or attributes (Windows) are kept,
+// and where the folder takes no new file the target is written in place. Returns nullopt, or the
+// error text naming `shown_path`.
+//
+// On Windows the error numbers are the C runtime's for the system's error codes: a folder of the
+// target's name or a file held open by another program gives 13 (Permission denied), a path
+// through a plain file 2 (No such file or directory), an invalid name 22 (Invalid argument).
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view content,
                                             std::string_view shown_path);
 
 // Reads the whole file at `path` into `out`. Returns nullopt, or the error text naming `path`.
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out);
+
+// The process's current folder, or nullopt with errno set.
+std::optional<std::string> current_dir();
 
 }  // namespace orvanta::_files

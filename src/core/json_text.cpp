@@ -506,6 +506,216 @@ const char* reason_of(rapidjson::ParseErrorCode code, std::string_view text, std
     }
 }
 
+// Where reading fails, by the rules of the widely used reader whose reasons these are: an error
+// points at the first character of the token that cannot be read; a number is its longest valid
+// prefix, and what follows it is judged as the next token; an unterminated string points at its
+// opening quote; a bad escape at its backslash, a bad \u escape (a lone surrogate too, which has
+// no UTF-8 form) at its "u"; nesting deeper than MAX_DEPTH at the bracket that goes too deep.
+// RapidJSON decides whether the text reads; this scan, run only when it does not, decides where
+// the error is told, since RapidJSON stops elsewhere.
+class ErrorScan {
+    static constexpr std::string_view WORDS[] = {"null", "true",     "false",
+                                                 "NaN",  "Infinity", "-Infinity"};
+
+public:
+    explicit ErrorScan(std::string_view text) : t_(text) {}
+
+    // The first error as (reason, byte offset); nullopt when the scan finds none.
+    std::optional<std::pair<const char*, std::size_t>> run()
+    {
+        std::size_t i = skip_blank(0);
+        if (!value(i))
+            return error_;
+        i = skip_blank(i);
+        if (i != t_.size())
+            return std::pair<const char*, std::size_t>("Extra data", i);
+        return std::nullopt;
+    }
+
+private:
+    bool fail(const char* reason, std::size_t at)
+    {
+        error_.emplace(reason, at);
+        return false;
+    }
+
+    bool at(std::size_t i, char c) const { return i < t_.size() && t_[i] == c; }
+    bool digit(std::size_t i) const { return i < t_.size() && t_[i] >= '0' && t_[i] <= '9'; }
+
+    std::size_t skip_blank(std::size_t i) const
+    {
+        while (i < t_.size() && (t_[i] == ' ' || t_[i] == '\t' || t_[i] == '\n' || t_[i] == '\r'))
+            ++i;
+        return i;
+    }
+
+    bool value(std::size_t& i)
+    {
+        if (i >= t_.size())
+            return fail("Expecting value", i);
+        switch (t_[i]) {
+        case '"': return string(i);
+        case '{':
+        case '[': {
+            if (depth_ >= MAX_DEPTH)
+                return fail("Nesting too deep", i);
+            ++depth_;
+            const bool ok = t_[i] == '{' ? object(i) : array(i);
+            --depth_;
+            return ok;
+        }
+        default: break;
+        }
+        for (std::string_view word : WORDS)
+            if (t_.substr(i, word.size()) == word) {
+                i += word.size();
+                return true;
+            }
+        return number(i);
+    }
+
+    // "-"? (0 | [1-9][0-9]*) ("." [0-9]+)? ([eE] [-+]? [0-9]+)?, the longest prefix that fits.
+    bool number(std::size_t& i)
+    {
+        std::size_t j = i;
+        if (at(j, '-'))
+            ++j;
+        if (at(j, '0'))
+            ++j;
+        else if (digit(j))
+            while (digit(j))
+                ++j;
+        else
+            return fail("Expecting value", i);
+        if (at(j, '.') && digit(j + 1))
+            for (j += 2; digit(j); ++j) {}
+        if (at(j, 'e') || at(j, 'E')) {
+            std::size_t k = j + 1;
+            if (at(k, '-') || at(k, '+'))
+                ++k;
+            if (digit(k)) {
+                while (digit(k))
+                    ++k;
+                j = k;
+            }
+        }
+        i = j;
+        return true;
+    }
+
+    // Four hexadecimal digits at i, or -1.
+    long hex4(std::size_t i) const
+    {
+        if (i + 4 > t_.size())
+            return -1;
+        long v = 0;
+        for (std::size_t k = i; k < i + 4; ++k) {
+            const char c = t_[k];
+            const int d = c >= '0' && c <= '9' ? c - '0'
+                : c >= 'a' && c <= 'f'         ? c - 'a' + 10
+                : c >= 'A' && c <= 'F'         ? c - 'A' + 10
+                                               : -1;
+            if (d < 0)
+                return -1;
+            v = v * 16 + d;
+        }
+        return v;
+    }
+
+    bool string(std::size_t& i)
+    {
+        const std::size_t begin = i;
+        std::size_t j = i + 1;
+        for (;;) {
+            while (j < t_.size() && t_[j] != '"' && t_[j] != '\\') {
+                if (static_cast<unsigned char>(t_[j]) < 0x20)
+                    return fail("Invalid control character at", j);
+                ++j;
+            }
+            if (j >= t_.size() || (j + 1 >= t_.size() && t_[j] == '\\'))
+                return fail("Unterminated string starting at", begin);
+            if (t_[j] == '"') {
+                i = j + 1;
+                return true;
+            }
+            const char e = t_[j + 1];
+            if (e != 'u') {
+                if (std::string_view("\"\\/bfnrt").find(e) == std::string_view::npos)
+                    return fail("Invalid \\escape", j);
+                j += 2;
+                continue;
+            }
+            const std::size_t u = j + 1;
+            const long c = hex4(u + 1);
+            if (c < 0 || u + 5 >= t_.size())
+                return fail("Invalid \\uXXXX escape", u);
+            j = u + 5;
+            if (c >= 0xDC00 && c <= 0xDFFF)
+                return fail("Invalid \\uXXXX escape", u);  // a low surrogate alone
+            if (c >= 0xD800 && c <= 0xDBFF) {
+                if (!at(j, '\\') || !at(j + 1, 'u'))
+                    return fail("Invalid \\uXXXX escape", u);  // a high surrogate alone
+                const long low = hex4(j + 2);
+                if (low < 0)
+                    return fail("Invalid \\uXXXX escape", j + 1);
+                if (low < 0xDC00 || low > 0xDFFF)
+                    return fail("Invalid \\uXXXX escape", u);
+                j += 6;
+            }
+        }
+    }
+
+    bool object(std::size_t& i)
+    {
+        std::size_t j = skip_blank(i + 1);
+        if (!at(j, '}')) {
+            for (;;) {
+                if (!at(j, '"'))
+                    return fail("Expecting property name enclosed in double quotes", j);
+                if (!string(j))
+                    return false;
+                j = skip_blank(j);
+                if (!at(j, ':'))
+                    return fail("Expecting ':' delimiter", j);
+                j = skip_blank(j + 1);
+                if (!value(j))
+                    return false;
+                j = skip_blank(j);
+                if (at(j, '}'))
+                    break;
+                if (!at(j, ','))
+                    return fail("Expecting ',' delimiter", j);
+                j = skip_blank(j + 1);
+            }
+        }
+        i = j + 1;
+        return true;
+    }
+
+    bool array(std::size_t& i)
+    {
+        std::size_t j = skip_blank(i + 1);
+        if (!at(j, ']')) {
+            for (;;) {
+                if (!value(j))
+                    return false;
+                j = skip_blank(j);
+                if (at(j, ']'))
+                    break;
+                if (!at(j, ','))
+                    return fail("Expecting ',' delimiter", j);
+                j = skip_blank(j + 1);
+            }
+        }
+        i = j + 1;
+        return true;
+    }
+
+    std::string_view t_;
+    std::size_t depth_ = 0;
+    std::optional<std::pair<const char*, std::size_t>> error_;
+};
+
 // Character position of a byte offset, as the text reads after CR LF and lone CR become LF.
 JsonTextError locate(std::string reason, std::string_view text, std::size_t byte_offset)
 {
@@ -603,9 +813,15 @@ ParsedJson parse_json_text(std::string_view text)
     // RapidJSON takes a NUL byte for the end of the text; the text up to it is read alone, and
     // the NUL itself, being invalid anywhere, is the error when nothing before it is.
     const std::size_t nul = text.find('\0');
-    if (nul == std::string_view::npos)
-        return parse_without_nul(text, std::nullopt);
-    return parse_without_nul(text.substr(0, nul), nul);
+    ParsedJson parsed = nul == std::string_view::npos
+        ? parse_without_nul(text, std::nullopt)
+        : parse_without_nul(text.substr(0, nul), nul);
+    // Where it failed, as the reasons' own rules tell it (RapidJSON's reason and position stand
+    // only should the scan find nothing, which no known text does).
+    if (parsed.error)
+        if (const auto error = ErrorScan(text).run())
+            parsed.error = locate(error->first, text, error->second);
+    return parsed;
 }
 
 std::optional<std::string> utf8_error(std::string_view bytes)

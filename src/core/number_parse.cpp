@@ -2,8 +2,7 @@
 
 #include "calibration.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include "unicode_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -18,35 +17,29 @@ namespace orvanta {
 namespace {
 
 // Decodes UTF-8; none for ill-formed text, which cannot hold a number.
-std::optional<std::vector<UChar32>> decode_utf8(std::string_view text)
+std::optional<std::vector<char32_t>> decode_utf8(std::string_view text)
 {
-    std::vector<UChar32> out;
+    std::vector<char32_t> out;
     out.reserve(text.size());
-    const auto* s = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int64_t>(text.size());
-    std::int64_t i = 0;
-    while (i < length) {
-        UChar32 c;
-        U8_NEXT(s, i, length, c);
-        if (c < 0) return std::nullopt;
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = _unicode::next_utf8(text, i);
+        if (c == _unicode::NOT_UTF8) return std::nullopt;
         out.push_back(c);
     }
     return out;
 }
 
-// u_isspace is exactly the white space class of the Unicode database that the rule names
-// (including U+001C to U+001F and the no-break spaces, excluding U+200B).
-bool is_space(UChar32 c) { return u_isspace(c) != 0; }
+// The white space class of the Unicode database that the rule names (including U+001C to U+001F
+// and the no-break spaces, excluding U+200B).
+bool is_space(char32_t c) { return _unicode::is_white_space(c); }
 
 // Maps a code point to the ASCII character it stands for in a number: any Unicode decimal digit
 // becomes its ASCII digit; other non-ASCII characters have no place in a number (0).
-char to_ascii(UChar32 c)
+char to_ascii(char32_t c)
 {
     if (c < 0x80) return static_cast<char>(c);
-    if (u_charType(c) == U_DECIMAL_DIGIT_NUMBER) {
-        const int d = u_charDigitValue(c);
-        if (d >= 0 && d <= 9) return static_cast<char>('0' + d);
-    }
+    const int d = _unicode::decimal_digit_value(c);
+    if (d >= 0) return static_cast<char>('0' + d);
     return 0;
 }
 
@@ -89,7 +82,7 @@ std::optional<double> parse_number(std::string_view text)
 {
     auto decoded = decode_utf8(text);
     if (!decoded) return std::nullopt;
-    const std::vector<UChar32>& cps = *decoded;
+    const std::vector<char32_t>& cps = *decoded;
 
     std::size_t begin = 0;
     std::size_t end = cps.size();
@@ -98,7 +91,7 @@ std::optional<double> parse_number(std::string_view text)
 
     std::string s;
     for (std::size_t i = begin; i < end; ++i) {
-        const UChar32 c = cps[i];
+        const char32_t c = cps[i];
         if (c == 0x20) continue;
         if (c == ',') {
             s += '.';

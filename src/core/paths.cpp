@@ -1,14 +1,9 @@
 #include "paths.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
+#include "unicode_text.h"
 
-#include <cerrno>
-#include <climits>
 #include <cstdint>
 #include <vector>
-
-#include <unistd.h>
 
 namespace orvanta::_paths {
 
@@ -40,17 +35,15 @@ std::string join(const std::vector<std::string_view>& parts, char sep)
     return out;
 }
 
-// Lower-cased code points; bytes that are not UTF-8 stand for themselves.
-std::vector<std::int32_t> lowered(std::string_view s)
+// Lower-cased code points; each byte that is not part of a UTF-8 character stands for itself.
+std::vector<std::int64_t> lowered(std::string_view s)
 {
-    std::vector<std::int32_t> out;
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(s.data());
-    const auto length = static_cast<std::int32_t>(s.size());
-    for (std::int32_t i = 0; i < length;) {
-        const std::int32_t start = i;
-        UChar32 c;
-        U8_NEXT(bytes, i, length, c);
-        out.push_back(c < 0 ? -1 - bytes[start] : u_tolower(c));
+    std::vector<std::int64_t> out;
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t start = i;
+        const char32_t c = _unicode::next_utf8(s, i);
+        out.push_back(c == _unicode::NOT_UTF8 ? -1 - static_cast<unsigned char>(s[start])
+                                              : static_cast<std::int64_t>(_unicode::to_lower(c)));
     }
     return out;
 }
@@ -186,15 +179,6 @@ bool PathRules::same_name(std::string_view a, std::string_view b) const
     if (!fold_case_)
         return a == b;
     return lowered(a) == lowered(b);
-}
-
-std::optional<std::string> current_dir()
-{
-    std::string buffer(PATH_MAX, '\0');
-    if (!::getcwd(buffer.data(), buffer.size()))
-        return std::nullopt;
-    buffer.resize(std::char_traits<char>::length(buffer.c_str()));
-    return buffer;
 }
 
 }  // namespace orvanta::_paths

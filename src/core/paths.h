@@ -52,7 +52,4 @@ inline constexpr const PathRules& HOST = WIN;
 inline constexpr const PathRules& HOST = POSIX;
 #endif
 
-// The process's current folder, or nullopt with errno set.
-std::optional<std::string> current_dir();
-
 }  // namespace orvanta::_paths

@@ -29,9 +29,9 @@ Result<SaveProjectResult> save_project(const SaveProjectRequest& request)
     using _paths::HOST;
     if (!request.project.is_object())
         throw std::invalid_argument("save_project: the project must be an object");
-    const auto cwd = _paths::current_dir();
+    const auto cwd = _files::current_dir();
     if (!cwd && !HOST.is_absolute(request.path))
-        return write_failed(_files::os_error_text(errno, request.path));
+        return write_failed(_files::os_error_text(errno));
     const std::string target = HOST.absolute(request.path, cwd.value_or(""));
 
     ProjectContent copy = request.project;
@@ -41,7 +41,7 @@ Result<SaveProjectResult> save_project(const SaveProjectRequest& request)
         const std::string& stored = image->get_ref<const std::string&>();
         if (!stored.empty()) {
             if (!cwd && !HOST.is_absolute(stored))
-                return write_failed(_files::os_error_text(errno, stored));
+                return write_failed(_files::os_error_text(errno));
             *image = HOST.relative_to(stored, HOST.folder_of(target), cwd.value_or(""));
         }
     }
@@ -57,9 +57,9 @@ Result<SaveProjectResult> save_project(const SaveProjectRequest& request)
 Result<LoadProjectResult> load_project(const LoadProjectRequest& request)
 {
     using _paths::HOST;
-    const auto cwd = _paths::current_dir();
+    const auto cwd = _files::current_dir();
     if (!cwd && !HOST.is_absolute(request.path))
-        return read_failed(_files::os_error_text(errno, request.path));
+        return read_failed(_files::os_error_text(errno));
     const std::string path = HOST.absolute(request.path, cwd.value_or(""));
     std::string bytes;
     if (auto error = _files::read_whole_file(path, bytes))

@@ -7,13 +7,24 @@
 
 namespace orvanta::platform {
 
-void set_process_app_id(const std::u16string& id)
+namespace detail {
+
+long set_process_app_id_status(const std::u16string& id)
 {
 #ifdef _WIN32
-    SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<PCWSTR>(id.c_str()));
+    return static_cast<long>(
+        SetCurrentProcessExplicitAppUserModelID(reinterpret_cast<PCWSTR>(id.c_str())));
 #else
     (void)id;
+    return 0;
 #endif
+}
+
+}  // namespace detail
+
+void set_process_app_id(const std::u16string& id)
+{
+    (void)detail::set_process_app_id_status(id);
 }
 
 }  // namespace orvanta::platform

@@ -30,6 +30,7 @@
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
+#include <QToolButton>
 
 #include <algorithm>
 #include <charconv>
@@ -458,6 +459,20 @@ void MainWindow::_setup_widgets()
         lang_group->addAction(action);
         action->setChecked(lang == QLatin1String(code));
     }
+
+    // Assistive tools operate the pick buttons and the mode buttons as a click would, and read
+    // the value labels by their text.
+    for (const char* key : CALIB_KEYS)
+        _click_on_access(calib_buttons.at(key));
+    _click_on_access(w.btnTracePick);
+    _click_on_access(w.btnTraceRoi);
+    for (QToolButton* tool : ui->findChildren<QToolButton*>())
+        if (tool->defaultAction() && tool->defaultAction()->actionGroup() == mode_group)
+            _click_on_access(tool);
+    for (const char* key : CALIB_KEYS)
+        _name_by_text(calib_labels.at(key));
+    for (QLabel* label : {w.lblHint, w.lblCalibStatus, w.lblTraceInfo, w.lblCursor, w.lblPointCount})
+        _name_by_text(label);
 
     QHeaderView* header = w.tablePoints->horizontalHeader();
     header->setSectionResizeMode(0, QHeaderView::ResizeToContents);

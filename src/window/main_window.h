@@ -13,6 +13,7 @@
 //   main_window_points.cpp       point markers, removal and undo, rectangle selection, sorting
 //   main_window_table.cpp        points table and number format
 //   main_window_export.cpp       the CSV export command
+//   main_window_access.cpp       the accessible interfaces of the pick buttons and value labels
 
 #include "autotrace.h"
 #include "calibration.h"
@@ -39,6 +40,7 @@
 #include <utility>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QActionGroup;
 class QCheckBox;
@@ -123,6 +125,12 @@ PixelArray _items_px(const std::vector<std::shared_ptr<PointMarker>>& items);
 RectList _rect_to_list(const QRectF& rect);
 // An own, contiguous copy of the pixels as 8-bit R, G, B (the image must not be null).
 RgbImage _qimage_to_rgb(const QImage& image);
+
+// Accessibility (main_window_access.cpp). A checkable button whose state the controller owns: its
+// accessible "press" and "toggle" actions click it, the same path as a mouse click.
+void _click_on_access(QAbstractButton* button);
+// A label that shows a value: its accessible name is its text alone, never the title around it.
+void _name_by_text(QLabel* label);
 
 // Takes a window-owned item off whatever scene holds it, frees it and forgets it.
 template <class Item>
@@ -222,7 +230,10 @@ public:
     Json _collect_project();
     bool save_project(bool as_new = false);
     void open_project(std::optional<QString> path = std::nullopt);
-    void _apply_project(const Json& content);
+    // Applies `content` onto the freshly loaded document. A value of the wrong kind is taken as
+    // absent; when `ignored` is given, it receives the parts of the project passed over that way,
+    // each once, named in the user's language.
+    void _apply_project(const Json& content, QStringList* ignored = nullptr);
     void set_mode(const QString& mode);
     void _apply_view_interaction();
     void start_pending(const QString& what);

@@ -172,12 +172,14 @@ std::optional<QPointF> point(const Json* value)
     return QPointF((*xy)[0], (*xy)[1]);
 }
 
-// A combo box index that both the combo and the table behind it have, else entry 0.
-void set_combo(QComboBox* combo, std::optional<int> index, std::size_t table_size)
+// A combo box index that both the combo and the table behind it have, else entry 0. Returns
+// false when a given index did not fit (an absent one takes entry 0 quietly).
+bool set_combo(QComboBox* combo, std::optional<int> index, std::size_t table_size)
 {
     const int i = index.value_or(0);
     const bool fits = i >= 0 && i < combo->count() && static_cast<std::size_t>(i) < table_size;
     combo->setCurrentIndex(fits ? i : 0);
+    return fits || !index;
 }
 
 // A core call whose thrown error is reported like the failure it stands for, with the error's
@@ -251,20 +253,42 @@ Json MainWindow::_collect_project()
     return content;
 }
 
-void MainWindow::_apply_project(const Json& content)
+void MainWindow::_apply_project(const Json& content, QStringList* ignored)
 {
     using namespace _project_values;
 
+    // Every value of the wrong kind is passed over as absent; what it stood for is named here, in
+    // the user's language, once, in the order the steps meet it.
+    const auto note = [ignored](const QString& part) {
+        if (ignored && !ignored->contains(part))
+            ignored->push_back(part);
+    };
+    const auto present = [](const Json* value) { return value && !value->is_null(); };
+    const auto key_name = [](const char* key) { return QString::fromLatin1(key).toUpper(); };
+
     // Nothing here blocks signals: the value fields and log boxes run their handlers.
     const Json* calib = member(content, "calibration");
+    if (calib && !calib->is_object()) {
+        note(_tr(QT_TRANSLATE_NOOP("MainWindow", "kalibracija")));
+        calib = nullptr;
+    }
     for (const char* key : CALIB_KEYS) {
+        const QString point_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "tačka {0}"), {key_name(key)});
         const Json* entry = calib ? member(*calib, key) : nullptr;
+        if (counts_true(entry) && !entry->is_object())
+            note(point_part);
         if (!counts_true(entry) || !entry->is_object())
             entry = nullptr;
         const Json* value = entry ? member(*entry, "value") : nullptr;
+        if (present(value) && !value->is_string() && !value->is_number())
+            note(point_part);
         calib_edits.at(key)->setText(text(value));
-        if (const auto px = point(entry ? member(*entry, "px") : nullptr))
-            _place_calib_marker(QString::fromLatin1(key), *px);
+        const Json* px = entry ? member(*entry, "px") : nullptr;
+        const auto pos = point(px);
+        if (present(px) && (!pos || px->size() != 2))
+            note(point_part);
+        if (pos)
+            _place_calib_marker(QString::fromLatin1(key), *pos);
     }
 
     w.chkLogX->setChecked(counts_true(member(content, "x_log")));
@@ -272,56 +296,114 @@ void MainWindow::_apply_project(const Json& content)
 
     _remove_all_series();
     const Json* stored = member(content, "series");
+    if (stored && !stored->is_array())
+        note(_tr(QT_TRANSLATE_NOOP("MainWindow", "serije")));
     if (stored && stored->is_array()) {
+        int position = 0;
         for (const Json& element : *stored) {
+            const QString number = QString::number(++position);
+            if (!element.is_object())
+                note(_tr(QT_TRANSLATE_NOOP("MainWindow", "serija {0}"), {number}));
             const Json* name = member(element, "name");
             const Json* color = member(element, "color");
             std::optional<QString> series_name;
             if (name && name->is_string() && !name->get_ref<const std::string&>().empty())
                 series_name = QString::fromStdString(name->get<std::string>());
+            else if (counts_true(name))
+                note(_tr(QT_TRANSLATE_NOOP("MainWindow", "ime serije {0}"), {number}));
             std::optional<QColor> series_color;
             if (color && color->is_string()) {
                 const QColor c(QString::fromStdString(color->get<std::string>()));
                 if (c.isValid())
                     series_color = c;
+                else if (!color->get_ref<const std::string&>().empty())
+                    note(_tr(QT_TRANSLATE_NOOP("MainWindow", "boja serije {0}"), {number}));
+            } else if (present(color)) {
+                note(_tr(QT_TRANSLATE_NOOP("MainWindow", "boja serije {0}"), {number}));
             }
             const int index = _add_series(series_name, series_color);
             Series& target = *series.at(static_cast<std::size_t>(index));
+            const QString points_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "tačke serije {0}"), {number});
             const Json* points = member(element, "points");
-            if (points && points->is_array())
-                for (const Json& p : *points)
-                    if (const auto pos = point(&p))
+            if (points && !points->is_array())
+                note(points_part);
+            if (points && points->is_array()) {
+                for (const Json& p : *points) {
+                    const auto pos = point(&p);
+                    if (!pos || p.size() != 2)
+                        note(points_part);
+                    if (pos)
                         _create_point(target, *pos);
+                }
+            }
         }
     }
     if (series.empty())
         _add_series();
 
     const int last = static_cast<int>(series.size()) - 1;
-    _set_active(std::clamp(whole(member(content, "active")).value_or(0), 0, last));
+    const Json* stored_active = member(content, "active");
+    const auto active_index = whole(stored_active);
+    if (present(stored_active) && !active_index)
+        note(_tr(QT_TRANSLATE_NOOP("MainWindow", "aktivna serija")));
+    _set_active(std::clamp(active_index.value_or(0), 0, last));
+
+    // A whole number read from `object`: absent and null take the default quietly, anything
+    // else that is no whole number is noted.
+    const auto read_whole = [&](const Json& object, const char* key, const QString& part) {
+        const Json* value = member(object, key);
+        const auto number = whole(value);
+        if (present(value) && !number)
+            note(part);
+        return number;
+    };
+    const auto combo = [&](QComboBox* box, std::optional<int> index, std::size_t size,
+                           const QString& part) {
+        if (!set_combo(box, index, size))
+            note(part);
+    };
 
     const Json* exp = member(content, "export");
-    if (exp && !exp->is_object())
+    if (exp && !exp->is_object()) {
+        note(_tr(QT_TRANSLATE_NOOP("MainWindow", "podešavanja izvoza")));
         exp = nullptr;
+    }
     const Json no_settings = Json::object();
     const Json& export_settings = exp ? *exp : no_settings;
+    const QString decimals_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "broj decimala"));
     w.spinDecimals->setValue(
-        whole(member(export_settings, "decimals")).value_or(w.spinDecimals->value()));
-    set_combo(w.comboDelimiter, whole(member(export_settings, "delimiter")), DELIMITERS.size());
-    set_combo(w.comboDecimal, whole(member(export_settings, "decimal")), DECIMAL_SEPARATORS.size());
+        read_whole(export_settings, "decimals", decimals_part).value_or(w.spinDecimals->value()));
+    const QString delimiter_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "separator kolona"));
+    combo(w.comboDelimiter, read_whole(export_settings, "delimiter", delimiter_part),
+          DELIMITERS.size(), delimiter_part);
+    const QString decimal_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "decimalni znak"));
+    combo(w.comboDecimal, read_whole(export_settings, "decimal", decimal_part),
+          DECIMAL_SEPARATORS.size(), decimal_part);
 
     const Json* trace = member(content, "trace");
+    if (counts_true(trace) && !trace->is_object())
+        note(_tr(QT_TRANSLATE_NOOP("MainWindow", "podešavanja praćenja")));
     if (counts_true(trace) && trace->is_object()) {
         const Json* color = member(*trace, "color");
-        _set_trace_color(color && color->is_string()
-                             ? QColor(QString::fromStdString(color->get<std::string>()))
-                             : trace_color);
-        w.spinTolerance->setValue(whole(member(*trace, "tolerance")).value_or(80));
-        set_combo(w.comboTraceAlgo, whole(member(*trace, "algorithm")), TRACE_ALGORITHMS.size());
-        w.spinTraceDx->setValue(whole(member(*trace, "dx")).value_or(5));
-        w.spinTraceDy->setValue(whole(member(*trace, "dy")).value_or(5));
+        const QColor chosen = color && color->is_string()
+                                  ? QColor(QString::fromStdString(color->get<std::string>()))
+                                  : trace_color;
+        if (present(color) && (!color->is_string() ||
+                               (!color->get_ref<const std::string&>().empty() && !chosen.isValid())))
+            note(_tr(QT_TRANSLATE_NOOP("MainWindow", "boja krive")));
+        _set_trace_color(chosen);
+        w.spinTolerance->setValue(
+            read_whole(*trace, "tolerance", _tr(QT_TRANSLATE_NOOP("MainWindow", "tolerancija")))
+                .value_or(80));
+        const QString algorithm_part = _tr(QT_TRANSLATE_NOOP("MainWindow", "algoritam"));
+        combo(w.comboTraceAlgo, read_whole(*trace, "algorithm", algorithm_part),
+              TRACE_ALGORITHMS.size(), algorithm_part);
+        w.spinTraceDx->setValue(read_whole(*trace, "dx", QStringLiteral("Δx")).value_or(5));
+        w.spinTraceDy->setValue(read_whole(*trace, "dy", QStringLiteral("Δy")).value_or(5));
         const Json* roi = member(*trace, "roi");
         const auto edges = counts_true(roi) ? leading_numbers(roi, 4) : std::nullopt;
+        if (counts_true(roi) && !edges)
+            note(_tr(QT_TRANSLATE_NOOP("MainWindow", "oblast")));
         if (edges)
             trace_roi = QRectF(QPointF((*edges)[0], (*edges)[1]), QPointF((*edges)[2], (*edges)[3]));
         else
@@ -430,8 +512,9 @@ void MainWindow::open_project(std::optional<QString> path)
     // From here on the window holds the new image; until the content is fully applied the
     // document belongs to no project file, so no save can overwrite the previous one with it.
     project_path.reset();
+    QStringList ignored;
     try {
-        _apply_project(content);
+        _apply_project(content, &ignored);
     } catch (const std::exception& e) {
         if (series.empty()) {
             _add_series();
@@ -441,6 +524,28 @@ void MainWindow::open_project(std::optional<QString> path)
         QMessageBox::critical(
             ui.get(), QString::fromUtf8(APP_NAME),
             _error_text(failure("read_failed", e.what(), {{"detail", e.what()}})));
+        return;
+    }
+    if (!ignored.isEmpty()) {
+        // The window holds less than the file: it stays without the project's path and marked
+        // modified, so that a plain save asks for a file name (and saving over the original goes
+        // through the replace question) and closing asks before anything is lost.
+        _remember_dir(*path);
+        _set_dirty(true);
+        constexpr qsizetype shown = 12;
+        QStringList lines;
+        for (qsizetype i = 0; i < std::min(ignored.size(), shown); ++i)
+            lines.push_back(QStringLiteral("• ") + ignored[i]);
+        if (ignored.size() > shown)
+            lines.push_back(_tr(QT_TRANSLATE_NOOP("MainWindow", "… i još {0}"),
+                                {QString::number(ignored.size() - shown)}));
+        QMessageBox::warning(
+            ui.get(), QString::fromUtf8(APP_NAME),
+            _tr(QT_TRANSLATE_NOOP("MainWindow",
+                                  "Dio projekta nije bilo moguće pročitati i izostavljen je:\n{0}\n\n"
+                                  "Ostatak je otvoren. Projekat se ne snima preko „{1}” bez pitanja: "
+                                  "„Snimi projekat” traži ime fajla."),
+                {lines.join(u'\n'), QFileInfo(*path).fileName()}));
         return;
     }
     project_path = _canonical(*path);

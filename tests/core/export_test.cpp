@@ -11,9 +11,11 @@
 #include <limits>
 #include <random>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace orvanta {
 namespace {
@@ -278,6 +280,7 @@ TEST(ExportCsv, ReplacesAnExistingFileWholeAndReturnsThePathAsGiven)
     EXPECT_EQ(dir.names(), std::vector<std::string>{"out.csv"});
 }
 
+#ifndef _WIN32
 TEST(ExportCsv, KeepsALinkAndTheModeAndOwnerOfTheFileItNames)
 {
     TempDir dir;
@@ -298,6 +301,13 @@ TEST(ExportCsv, KeepsALinkAndTheModeAndOwnerOfTheFileItNames)
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"link.csv", "real.csv"}));
 }
 
+#else
+TEST(ExportCsv, KeepsALinkAndTheModeAndOwnerOfTheFileItNames)
+{
+    GTEST_SKIP() << "POSIX symbolic links, permission bits and owners";
+}
+#endif
+
 TEST(ExportCsv, WriteFailuresNameTheTargetAndLeaveNothingBehind)
 {
     TempDir dir;
@@ -307,13 +317,20 @@ TEST(ExportCsv, WriteFailuresNameTheTargetAndLeaveNothingBehind)
         std::string path;
         std::string detail;
     };
+    const auto no_such = [](const std::string& p) {
+        return "[Errno 2] No such file or directory: '" + test::quoted(p) + "'";
+    };
     const std::vector<Case> cases = {
-        {dir / "missing/out.csv",
-         "[Errno 2] No such file or directory: '" + (dir / "missing/out.csv") + "'"},
+        {dir / "missing/out.csv", no_such(dir / "missing/out.csv")},
+#ifdef _WIN32
+        // Windows says the path is not found, and refuses a folder as it refuses any access.
+        {dir / "plain/out.csv", no_such(dir / "plain/out.csv")},
+        {dir / "taken.csv", "[Errno 13] Permission denied: '" + test::quoted(dir / "taken.csv") + "'"},
+#else
         {dir / "plain/out.csv", "[Errno 20] Not a directory: '" + (dir / "plain/out.csv") + "'"},
         {dir / "taken.csv", "[Errno 21] Is a directory: '" + (dir / "taken.csv") + "'"},
-        {dir / "back\\slash/out.csv",
-         "[Errno 2] No such file or directory: '" + dir.path() + "/back\\\\slash/out.csv'"},
+#endif
+        {dir / "back\\slash/out.csv", no_such(dir / "back\\slash/out.csv")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
@@ -327,6 +344,7 @@ TEST(ExportCsv, WriteFailuresNameTheTargetAndLeaveNothingBehind)
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"plain", "taken.csv"}));
 }
 
+#ifndef _WIN32
 TEST(ExportCsv, AFullDiskKeepsThePreviousFile)
 {
     // A name as long as the folder allows leaves no room to lengthen it for a temporary file.
@@ -413,6 +431,29 @@ TEST(ExportCsv, WritesInPlaceWhereTheFolderTakesNoNewFile)
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(read_bytes(path), std::string(BOM) + "A X;A Y\r\n1;2\r\n");
 }
+
+#else
+TEST(ExportCsv, AFullDiskKeepsThePreviousFile)
+{
+    GTEST_SKIP() << "a full disk is made with RLIMIT_FSIZE, a POSIX limit";
+}
+
+TEST(ExportCsv, AFolderWithoutRoomForANewFileKeepsThePreviousFile)
+{
+    GTEST_SKIP() << "a folder without room is a private memory file system (a Linux mount)";
+}
+
+TEST(ExportCsv, RefusesAnExistingFileThatMayNotBeWritten)
+{
+    GTEST_SKIP() << "POSIX permission bits; tests/core/file_access_test.cpp checks the "
+                    "read-only attribute";
+}
+
+TEST(ExportCsv, WritesInPlaceWhereTheFolderTakesNoNewFile)
+{
+    GTEST_SKIP() << "a folder closed by POSIX permission bits";
+}
+#endif
 
 }  // namespace
 }  // namespace orvanta

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <cmath>
 #include <limits>
 #include <string>
@@ -162,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"[1 2]", "error: Expecting ',' delimiter: line 1 column 4 (char 3)"},
         // A number too large for a double is still a number: what follows it is judged as usual.
         ReadCase{"[1e400 2]", "error: Expecting ',' delimiter: line 1 column 8 (char 7)"},
-        ReadCase{"[1e400, 1e]", "error: Invalid number: line 1 column 11 (char 10)"},
+        ReadCase{"[1e400, 1e]", "error: Expecting ',' delimiter: line 1 column 10 (char 9)"},
         ReadCase{"\n1e400 x", "error: Extra data: line 2 column 7 (char 7)"},
         // Characters, not bytes, and every kind of line break counts once.
         ReadCase{"[1,\r\n2,\r\n]", "error: Expecting value: line 3 column 1 (char 7)"},
@@ -174,9 +176,107 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{std::string("[\0]", 3), "error: Expecting value: line 1 column 2 (char 1)"},
         ReadCase{std::string("\"a\0\"", 4),
                  "error: Invalid control character at: line 1 column 3 (char 2)"},
-        // Lone surrogates have no UTF-8 form.
-        ReadCase{"\"\\ud800\"", "error: Invalid \\uXXXX escape: line 1 column 2 (char 1)"},
-        ReadCase{"\"\\udc00\"", "error: Invalid \\uXXXX escape: line 1 column 9 (char 8)"}));
+        // Lone surrogates have no UTF-8 form: the escape is bad, and the error points at its "u".
+        ReadCase{"\"\\ud800\"", "error: Invalid \\uXXXX escape: line 1 column 3 (char 2)"},
+        ReadCase{"\"\\udc00\"", "error: Invalid \\uXXXX escape: line 1 column 3 (char 2)"},
+        ReadCase{"[\"a\", \"\\ud83d\\u0041\"]",
+                 "error: Invalid \\uXXXX escape: line 1 column 9 (char 8)"},
+        ReadCase{"\"\\ud83d\\uZ\"", "error: Invalid \\uXXXX escape: line 1 column 9 (char 8)"}));
+
+// Where a read error points (by the reasons' own rules): at the first character of
+// the token that cannot be read; a number is its longest valid prefix and what follows is the next
+// token; an unterminated string points at its opening quote, a bad escape at its backslash, a bad
+// \u escape at its "u". Characters are counted, and CR LF, LF and a lone CR are each one line
+// break. The expected details are those of the reader whose messages these are, run on the text
+// with its line breaks translated.
+struct ErrorCase {
+    const char* label;
+    std::string text;
+    std::string detail;
+};
+
+class JsonErrorPosition : public testing::TestWithParam<ErrorCase> {};
+
+TEST_P(JsonErrorPosition, PointsWhereTheTokenThatCannotBeReadBegins)
+{
+    const auto parsed = parse_json_text(GetParam().text);
+    ASSERT_TRUE(parsed.error);
+    EXPECT_EQ(parsed.error->detail(), GetParam().detail);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, JsonErrorPosition,
+    testing::Values(
+        ErrorCase{"tru", "tru",
+                  "Expecting value: line 1 column 1 (char 0)"},
+        ErrorCase{"nul in array", "[nul]",
+                  "Expecting value: line 1 column 2 (char 1)"},
+        ErrorCase{"word after lf", "[1,\n  tru]",
+                  "Expecting value: line 2 column 3 (char 6)"},
+        ErrorCase{"word after crlf", "{\"a\":\r\n  fals}",
+                  "Expecting value: line 2 column 3 (char 8)"},
+        ErrorCase{"word after cr", "[\r\r nan]",
+                  "Expecting value: line 3 column 2 (char 4)"},
+        ErrorCase{"point at top", "1.",
+                  "Extra data: line 1 column 2 (char 1)"},
+        ErrorCase{"point in array", "[1.]",
+                  "Expecting ',' delimiter: line 1 column 3 (char 2)"},
+        ErrorCase{"point after crlf", "[\r\n1.5,\r\n2.]",
+                  "Expecting ',' delimiter: line 3 column 2 (char 8)"},
+        ErrorCase{"exponent without digits", "[1e]",
+                  "Expecting ',' delimiter: line 1 column 3 (char 2)"},
+        ErrorCase{"exponent sign without digits", "1e+",
+                  "Extra data: line 1 column 2 (char 1)"},
+        ErrorCase{"leading zero", "[01]",
+                  "Expecting ',' delimiter: line 1 column 3 (char 2)"},
+        ErrorCase{"minus alone", "[-]",
+                  "Expecting value: line 1 column 2 (char 1)"},
+        ErrorCase{"minus letter", "-x",
+                  "Expecting value: line 1 column 1 (char 0)"},
+        ErrorCase{"unterminated", "\"abc",
+                  "Unterminated string starting at: line 1 column 1 (char 0)"},
+        ErrorCase{"unterminated after lf", "[\n\"ab",
+                  "Unterminated string starting at: line 2 column 1 (char 2)"},
+        ErrorCase{"unterminated key after crlf", "{\r\n\"ab",
+                  "Unterminated string starting at: line 2 column 1 (char 2)"},
+        ErrorCase{"unterminated non-ascii", "[\"čć\", \"žđ",
+                  "Unterminated string starting at: line 1 column 8 (char 7)"},
+        ErrorCase{"unterminated after backslash", "\"ab\\",
+                  "Unterminated string starting at: line 1 column 1 (char 0)"},
+        ErrorCase{"bad escape", "[\"a\\x\"]",
+                  "Invalid \\escape: line 1 column 4 (char 3)"},
+        ErrorCase{"bad u escape", "\"ab\\u12G4\"",
+                  "Invalid \\uXXXX escape: line 1 column 5 (char 4)"},
+        ErrorCase{"bad u escape after cr", "\r\"\\uZZZZ\"",
+                  "Invalid \\uXXXX escape: line 2 column 3 (char 3)"},
+        ErrorCase{"short u escape", "\"\\u12\"",
+                  "Invalid \\uXXXX escape: line 1 column 3 (char 2)"},
+        ErrorCase{"bad u after non-ascii", "{\"čađa\": \"\\u00e\"}",
+                  "Invalid \\uXXXX escape: line 1 column 12 (char 11)"},
+        ErrorCase{"control after crlf", "[\r\n\"a\tb\"]",
+                  "Invalid control character at: line 2 column 3 (char 4)"},
+        ErrorCase{"missing colon after lf", "{\"a\"\n 1}",
+                  "Expecting ':' delimiter: line 2 column 2 (char 6)"},
+        ErrorCase{"missing comma non-ascii", "{\"š\": 1 \"b\": 2}",
+                  "Expecting ',' delimiter: line 1 column 9 (char 8)"},
+        ErrorCase{"trailing comma object", "{\"a\": 1,\r\n}",
+                  "Expecting property name enclosed in double quotes: line 2 column 1 (char 9)"},
+        ErrorCase{"trailing comma array", "[1,\r]",
+                  "Expecting value: line 2 column 1 (char 4)"},
+        ErrorCase{"extra after cr", "{}\r x",
+                  "Extra data: line 2 column 2 (char 4)"},
+        ErrorCase{"open array", "[1,",
+                  "Expecting value: line 1 column 4 (char 3)"},
+        ErrorCase{"open object", "{",
+                  "Expecting property name enclosed in double quotes: line 1 column 2 (char 1)"},
+        ErrorCase{"empty", "",
+                  "Expecting value: line 1 column 1 (char 0)"}),
+    [](const auto& info) {
+        std::string name;
+        for (const char* c = info.param.label; *c; ++c)
+            name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+        return name;
+    });
 
 TEST(JsonReader, BoundsNestingInsteadOfOverflowingTheStack)
 {

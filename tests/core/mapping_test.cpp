@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 #include <random>
 #include <stdexcept>
 #include <string>
@@ -112,7 +113,7 @@ TEST(Mapping, EachValueIsTheProjectionOntoItsOwnAxis)
 
 TEST(Mapping, RotatedChartMapsLikeAnUprightOne)
 {
-    const double a = 3 * M_PI / 180;
+    const double a = 3 * std::numbers::pi / 180;
     const auto turn = [&](double u, double v) {
         return PixelPoint{400 + (u - 400) * std::cos(a) - (v - 300) * std::sin(a),
                           300 + (u - 400) * std::sin(a) + (v - 300) * std::cos(a)};
@@ -154,7 +155,7 @@ TEST(Mapping, ChartTurnedByQuarterTurnsMapsBothWays)
 TEST(Mapping, RoundTripOverRandomCalibrations)
 {
     std::mt19937_64 rng(20240611);
-    std::uniform_real_distribution<double> pos(-2000, 6000), angle(0, 2 * M_PI), len(1, 3000), value(-1e3, 1e3),
+    std::uniform_real_distribution<double> pos(-2000, 6000), angle(0, 2 * std::numbers::pi), len(1, 3000), value(-1e3, 1e3),
         positive(1e-3, 1e6), along(-2, 3);
     std::bernoulli_distribution coin;
     int calibrations = 0;

@@ -1,5 +1,6 @@
 #include "project.h"
 
+#include "paths.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
@@ -7,16 +8,24 @@
 #include <cmath>
 #include <filesystem>
 
-#include <unistd.h>
-
 namespace orvanta {
 namespace {
 
+using _paths::HOST;
 using test::read_bytes;
 using test::TempDir;
 using test::write_bytes;
 
 Json parse(const char* text) { return Json::parse(text); }
+
+// A path written with "/" as the host writes it (with "\\" on Windows).
+std::string native(std::string path)
+{
+    for (char& c : path)
+        if (c == '/')
+            c = test::SEP;
+    return path;
+}
 
 // The content as the main window collects it, with a non-ASCII series name.
 Json window_content(const std::string& image_path)
@@ -102,7 +111,7 @@ class InFolder {
 public:
     explicit InFolder(const std::string& path) : old_(std::filesystem::current_path())
     {
-        std::filesystem::current_path(path);
+        std::filesystem::current_path(test::fs_path(path));
     }
     ~InFolder() { std::filesystem::current_path(old_); }
 
@@ -119,7 +128,7 @@ TEST(SaveProject, ReturnsTheAbsoluteNormalisedPath)
     ASSERT_TRUE(result.ok());
     EXPECT_EQ(result->path, dir / "p.vemk");
     // The relative image path meant the current folder; it is stored relative to the project.
-    EXPECT_NE(read_bytes(dir / "p.vemk").find("\"image_path\": \"sub/chart.png\""),
+    EXPECT_NE(read_bytes(dir / "p.vemk").find("\"image_path\": " + Json(native("sub/chart.png")).dump()),
               std::string::npos);
 }
 
@@ -137,9 +146,10 @@ std::string scratch_in(std::string text, const std::string& dir)
     return text;
 }
 
+// The expected path: the scratch folder put in, written as the host writes paths.
 Json with_dir(const Json& v, const std::string& dir)
 {
-    return v.is_string() ? Json(scratch_in(v.get<std::string>(), dir)) : v;
+    return v.is_string() ? Json(scratch_in(native(v.get<std::string>()), dir)) : v;
 }
 
 class ProjectImagePath : public testing::TestWithParam<ImageCase> {};
@@ -151,7 +161,8 @@ TEST_P(ProjectImagePath, IsStoredRelativeAndFoundAgain)
     std::filesystem::create_directory(dir / "project");
     Json content = {{"series", Json::array()}};
     if (!c.given.is_discarded())
-        content["image_path"] = with_dir(c.given, dir.path());
+        content["image_path"] =
+            c.given.is_string() ? Json(scratch_in(c.given.get<std::string>(), dir.path())) : c.given;
 
     ASSERT_TRUE(save_project({dir / "project/p.vemk", content}).ok());
     const auto loaded = load_project({dir / "project/p.vemk"});
@@ -191,8 +202,8 @@ TEST(LoadProject, ResolvesOnlyARelativeStoredPath)
         Json loaded;
     };
     const std::vector<Case> cases = {
-        {"..\\img\\chart.png", dir / "img/chart.png"},  // written on Windows
-        {"../img//./chart.png", dir / "img/chart.png"},
+        {"..\\img\\chart.png", native(dir / "img/chart.png")},  // written on Windows
+        {"../img//./chart.png", native(dir / "img/chart.png")},
         {"/data/../x.png", "/data/../x.png"},  // absolute: exactly as stored
         {"", ""},
         {42, 42},  // not a text: the window's concern, passed through
@@ -302,8 +313,13 @@ TEST(LoadProject, NamesTheFileWhenItCannotBeRead)
     };
     for (const Case& c : std::vector<Case>{
              {dir / "missing.vemk",
-              "[Errno 2] No such file or directory: '" + (dir / "missing.vemk") + "'"},
+              "[Errno 2] No such file or directory: '" + test::quoted(dir / "missing.vemk") + "'"},
+#ifdef _WIN32
+             {dir / "folder.vemk",
+              "[Errno 13] Permission denied: '" + test::quoted(dir / "folder.vemk") + "'"},
+#else
              {dir / "folder.vemk", "[Errno 21] Is a directory: '" + (dir / "folder.vemk") + "'"},
+#endif
          }) {
         const auto result = load_project({c.path});
         ASSERT_FALSE(result.ok());
@@ -322,10 +338,18 @@ TEST(SaveProject, WriteFailuresKeepThePreviousFile)
         std::string detail;
     };
     for (const Case& c : std::vector<Case>{
-             {dir / "missing/p.vemk",
-              "[Errno 2] No such file or directory: '" + (dir / "missing/p.vemk") + "'"},
+             {dir / "missing/p.vemk", "[Errno 2] No such file or directory: '"
+                                          + test::quoted(HOST.normalize(dir / "missing/p.vemk")) + "'"},
+#ifdef _WIN32
+             // Windows says the path is not found, and refuses a folder as it refuses any access.
+             {dir / "plain/p.vemk", "[Errno 2] No such file or directory: '"
+                                        + test::quoted(HOST.normalize(dir / "plain/p.vemk")) + "'"},
+             {dir / "taken.vemk",
+              "[Errno 13] Permission denied: '" + test::quoted(dir / "taken.vemk") + "'"},
+#else
              {dir / "plain/p.vemk", "[Errno 20] Not a directory: '" + (dir / "plain/p.vemk") + "'"},
              {dir / "taken.vemk", "[Errno 21] Is a directory: '" + (dir / "taken.vemk") + "'"},
+#endif
          }) {
         const auto result = save_project({c.path, {{"image_path", nullptr}}});
         ASSERT_FALSE(result.ok());
@@ -336,6 +360,7 @@ TEST(SaveProject, WriteFailuresKeepThePreviousFile)
     EXPECT_EQ(dir.names(), (std::vector<std::string>{"plain", "taken.vemk"}));
 }
 
+#ifndef _WIN32
 TEST(SaveProject, AFullDiskKeepsThePreviousFile)
 {
     TempDir dir;
@@ -360,6 +385,13 @@ TEST(SaveProject, AFullDiskKeepsThePreviousFile)
     ASSERT_TRUE(still.ok());
     EXPECT_EQ(still->project["previous"], true);
 }
+
+#else
+TEST(SaveProject, AFullDiskKeepsThePreviousFile)
+{
+    GTEST_SKIP() << "a full disk is made with RLIMIT_FSIZE, a POSIX limit";
+}
+#endif
 
 TEST(SaveProject, ABrokenRequestIsTheCallersError)
 {

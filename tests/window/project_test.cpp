@@ -159,6 +159,7 @@ struct KindCase {
     const char* name;
     const char* members;  // JSON members placed between "image_path" and "format"
     std::function<void(MainWindow&)> check;
+    std::vector<const char*> ignored = {};  // the parts the report names, in order; none: clean
 };
 
 QPointF point_of(const MainWindow& win, std::size_t s, std::size_t i)
@@ -168,7 +169,7 @@ QPointF point_of(const MainWindow& win, std::size_t s, std::size_t i)
 
 const KindCase KIND_CASES[] = {
     {"calibration_text", R"("calibration": "abc")",
-     [](MainWindow& w) { EXPECT_TRUE(w.calib_markers.empty()); }},
+     [](MainWindow& w) { EXPECT_TRUE(w.calib_markers.empty()); }, {"kalibracija"}},
     {"calibration_entries",
      R"("calibration": {"x1": "yes", "x2": {"px": ["a", 1], "value": "5"},
         "y1": {"px": [NaN, 1], "value": true}, "y2": {"px": [1, Infinity], "value": 2.5}})",
@@ -177,13 +178,15 @@ const KindCase KIND_CASES[] = {
          EXPECT_EQ(w.calib_edits.at(QStringLiteral("x2"))->text(), QStringLiteral("5"));
          EXPECT_EQ(w.calib_edits.at(QStringLiteral("y1"))->text(), QString());
          EXPECT_EQ(w.calib_edits.at(QStringLiteral("y2"))->text(), QStringLiteral("2.5"));
-     }},
+     },
+     {"tačka X1", "tačka X2", "tačka Y1", "tačka Y2"}},
     {"series_text", R"("series": "abc", "active": 3)",
      [](MainWindow& w) {
          ASSERT_EQ(w.series.size(), 1u);
          EXPECT_EQ(w.series[0]->name, QStringLiteral("Serija 1"));
          EXPECT_EQ(w.active, 0);
-     }},
+     },
+     {"serije"}},
     {"series_elements",
      R"("series": [5, {"name": 12, "color": "banana", "points": "abc"},
         {"name": "ok", "points": [[1, 2], ["1", 2], [3], [Infinity, 2], null, [4, 5, 6]]}],
@@ -199,30 +202,36 @@ const KindCase KIND_CASES[] = {
          EXPECT_EQ(point_of(w, 2, 0), QPointF(1, 2));
          EXPECT_EQ(point_of(w, 2, 1), QPointF(4, 5));
          EXPECT_EQ(w.active, 2);
-     }},
-    {"active_text", R"("series": [{}, {}, {}], "active": "x")", [](MainWindow& w) { EXPECT_EQ(w.active, 0); }},
+     },
+     {"serija 1", "ime serije 2", "boja serije 2", "tačke serije 2", "tačke serije 3"}},
+    {"active_text", R"("series": [{}, {}, {}], "active": "x")", [](MainWindow& w) { EXPECT_EQ(w.active, 0); },
+     {"aktivna serija"}},
     {"active_spelled", R"("series": [{}, {}, {}], "active": " +2 ")",
      [](MainWindow& w) { EXPECT_EQ(w.active, 2); }},
     {"active_fraction", R"("series": [{}, {}, {}], "active": 1.9)", [](MainWindow& w) { EXPECT_EQ(w.active, 1); }},
     {"active_true", R"("series": [{}, {}, {}], "active": true)", [](MainWindow& w) { EXPECT_EQ(w.active, 1); }},
     {"active_huge", R"("series": [{}, {}, {}], "active": 1e300)", [](MainWindow& w) { EXPECT_EQ(w.active, 2); }},
     {"active_negative", R"("series": [{}, {}, {}], "active": -2)", [](MainWindow& w) { EXPECT_EQ(w.active, 0); }},
-    {"active_nan", R"("series": [{}, {}, {}], "active": NaN)", [](MainWindow& w) { EXPECT_EQ(w.active, 0); }},
+    {"active_nan", R"("series": [{}, {}, {}], "active": NaN)", [](MainWindow& w) { EXPECT_EQ(w.active, 0); },
+     {"aktivna serija"}},
     {"export_list", R"("export": [])",
      [](MainWindow& w) {
          EXPECT_EQ(w.w.comboDelimiter->currentIndex(), 0);
          EXPECT_EQ(w.w.spinDecimals->value(), 4);
-     }},
+     },
+     {"podešavanja izvoza"}},
     {"export_out_of_range", R"("export": {"decimals": "abc", "delimiter": 9, "decimal": -1})",
      [](MainWindow& w) {
          EXPECT_EQ(w.w.spinDecimals->value(), 4);
          EXPECT_EQ(w.w.comboDelimiter->currentIndex(), 0);
          EXPECT_EQ(w.w.comboDecimal->currentIndex(), 0);
          EXPECT_EQ(w._decimal_sep(), QStringLiteral(","));
-     }},
+     },
+     {"broj decimala", "separator kolona", "decimalni znak"}},
     {"export_decimals_beyond_range", R"("export": {"decimals": 99})",
      [](MainWindow& w) { EXPECT_EQ(w.w.spinDecimals->value(), 15); }},
-    {"trace_text", R"("trace": "x")", [](MainWindow& w) { EXPECT_EQ(w.w.spinTolerance->value(), 33); }},
+    {"trace_text", R"("trace": "x")", [](MainWindow& w) { EXPECT_EQ(w.w.spinTolerance->value(), 33); },
+     {"podešavanja praćenja"}},
     {"trace_values", R"("trace": {"algorithm": 5, "roi": [1, 2, "a", 4], "tolerance": " 12 ", "color": 7})",
      [](MainWindow& w) {
          EXPECT_EQ(w.w.comboTraceAlgo->currentIndex(), 0);
@@ -230,9 +239,10 @@ const KindCase KIND_CASES[] = {
          EXPECT_EQ(w.w.spinTolerance->value(), 12);
          EXPECT_EQ(w.w.spinTraceDx->value(), 5);
          EXPECT_EQ(w.trace_color.name(), QStringLiteral("#0000ff"));
-     }},
+     },
+     {"boja krive", "algoritam", "oblast"}},
     {"trace_roi_nan", R"("trace": {"roi": [NaN, 0, 10, 10]})",
-     [](MainWindow& w) { EXPECT_FALSE(w.trace_roi.has_value()); }},
+     [](MainWindow& w) { EXPECT_FALSE(w.trace_roi.has_value()); }, {"oblast"}},
     {"trace_roi_empty", R"("trace": {"roi": []})", [](MainWindow& w) { EXPECT_FALSE(w.trace_roi.has_value()); }},
     {"trace_roi_longer", R"("trace": {"roi": [0, 0, 50, 40, 99]})",
      [](MainWindow& w) { EXPECT_EQ(w.trace_roi, QRectF(0, 0, 50, 40)); }},
@@ -271,11 +281,46 @@ const KindCase KIND_CASES[] = {
          EXPECT_TRUE(w.w.chkLogX->isChecked());
          EXPECT_FALSE(w.w.chkLogY->isChecked());
      }},
+    // The values the issue names: a calibration text, a point with a text, a series object, a
+    // short search region and the nulls that stand where an object or a list belongs.
+    {"issue_examples",
+     R"("calibration": {"x1": {"px": [100, 420], "value": "0"}},
+        "series": [{"name": "A", "points": [[1, "x"], [3, 4]]}], "trace": {"roi": [1, 2]})",
+     [](MainWindow& w) {
+         EXPECT_EQ(w.calib_markers.size(), 1u);
+         ASSERT_EQ(w.series.size(), 1u);
+         ASSERT_EQ(w.series[0]->items.size(), 1u);
+         EXPECT_EQ(point_of(w, 0, 0), QPointF(3, 4));
+         EXPECT_FALSE(w.trace_roi.has_value());
+     },
+     {"tačke serije 1", "oblast"}},
+    {"series_object", R"("series": {"name": "A", "points": [[1, 2]]})",
+     [](MainWindow& w) {
+         ASSERT_EQ(w.series.size(), 1u);
+         EXPECT_TRUE(w.series[0]->items.empty());
+     },
+     {"serije"}},
+    {"nulls", R"("calibration": null, "series": [{"points": null}], "export": null)",
+     [](MainWindow& w) { ASSERT_EQ(w.series.size(), 1u); },
+     {"kalibracija", "tačke serije 1", "podešavanja izvoza"}},
+    {"series_null", R"("series": null)", [](MainWindow& w) { ASSERT_EQ(w.series.size(), 1u); },
+     {"serije"}},
+    // Nulls where the program itself writes them, or where a value may be absent, are no loss.
+    {"nulls_that_mean_none",
+     R"("calibration": {"x1": null, "x2": {"px": null, "value": null}},
+        "series": [{"name": null, "color": null, "points": []}], "active": null,
+        "trace": {"color": null, "tolerance": null, "roi": null})",
+     [](MainWindow& w) {
+         EXPECT_TRUE(w.calib_markers.empty());
+         EXPECT_EQ(w.w.spinTolerance->value(), 80);
+     }},
+    {"point_with_a_third_number", R"("series": [{"points": [[1, 2, 3]]}])",
+     [](MainWindow& w) { EXPECT_EQ(point_of(w, 0, 0), QPointF(1, 2)); }, {"tačke serije 1"}},
 };
 
 class WrongKinds : public ::testing::TestWithParam<KindCase> {};
 
-TEST_P(WrongKinds, OpenWithTheValueTakenAsAbsent)
+TEST_P(WrongKinds, OpenWithTheValueTakenAsAbsentAndSayWhatWasIgnored)
 {
     const KindCase& c = GetParam();
     const QString dir = folder(QStringLiteral("kinds"));
@@ -293,18 +338,95 @@ TEST_P(WrongKinds, OpenWithTheValueTakenAsAbsent)
     win->_set_trace_color(QColor(QStringLiteral("#0000ff")));
     win->_set_dirty(false);
 
-    const auto seen = with_dialogs([&] { win->open_path(path); });
+    const auto seen = with_dialogs([&] { win->open_path(path); }, {press(QMessageBox::Ok)});
 
-    EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(win->series.empty());
     EXPECT_EQ(win->w.comboSeries->count(), static_cast<int>(win->series.size()));
-    EXPECT_EQ(win->project_path, canonical(path));
-    EXPECT_FALSE(win->dirty);
     c.check(*win);
+    if (c.ignored.empty()) {
+        EXPECT_TRUE(seen.empty());
+        EXPECT_EQ(win->project_path, canonical(path));
+        EXPECT_FALSE(win->dirty);
+        return;
+    }
+    // One message names the parts passed over, one per line; the window keeps the rest, without
+    // the project's path and marked modified.
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, "QMessageBox");
+    QStringList listed;
+    for (const QString& line : seen[0].text.split(u'\n'))
+        if (line.startsWith(QStringLiteral("• ")))
+            listed.push_back(line.mid(2));
+    QStringList expected;
+    for (const char* part : c.ignored)
+        expected.push_back(QString::fromUtf8(part));
+    EXPECT_EQ(listed, expected) << seen[0].text.toStdString();
+    EXPECT_TRUE(seen[0].text.contains(QFileInfo(path).fileName())) << seen[0].text.toStdString();
+    EXPECT_FALSE(win->project_path.has_value());
+    EXPECT_TRUE(win->dirty);
+    EXPECT_TRUE(win->ui->isWindowModified());
+    EXPECT_TRUE(win->ui->windowTitle().startsWith(QStringLiteral("chart.png[*]")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, WrongKinds, ::testing::ValuesIn(KIND_CASES),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A project opened with values it had to ignore is never written back without a question: closing
+// asks first, a plain save asks for a file name, and the original is replaced only through the
+// file dialog's replace question.
+TEST(WindowProject, ProjectWithIgnoredValuesIsSavedOverOnlyWhenTheUserSaysSo)
+{
+    const QString dir = folder(QStringLiteral("ignored"));
+    const QString path = write_project(
+        dir, QStringLiteral("chart.vemk"),
+        R"({"image_path": "chart.png", "calibration": "abc", "series": [{"points": [[1, 2]]}], "format": 1})");
+    auto win = make_window();
+    win->show();
+    const auto opened = with_dialogs([&] { win->open_path(path); }, {press(QMessageBox::Ok)});
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_TRUE(opened[0].text.contains(QStringLiteral("• kalibracija")));
+    ASSERT_EQ(win->series.at(0)->items.size(), 1u);
+
+    bool closed = true;
+    const auto close = with_dialogs([&] { closed = win->ui->close(); }, {press(QMessageBox::Cancel)});
+    ASSERT_EQ(close.size(), 1u);
+    EXPECT_EQ(close[0].text, QStringLiteral("Postoje nesnimljene izmjene. Snimiti projekat?"));
+    EXPECT_FALSE(closed);
+
+    const QByteArray original = read_file(path);
+    const auto declined = with_dialogs([&] { EXPECT_FALSE(win->save_project()); }, {dismiss()});
+    ASSERT_EQ(declined.size(), 1u);
+    EXPECT_EQ(declined[0].kind, "QFileDialog");
+    EXPECT_EQ(canonical(declined[0].selected), canonical(path));  // chart.png proposes chart.vemk
+    EXPECT_EQ(read_file(path), original);
+    EXPECT_TRUE(win->dirty);
+
+    const auto replaced = with_dialogs([&] { EXPECT_TRUE(win->save_project()); },
+                                       {choose(path), press(QMessageBox::Yes)});
+    ASSERT_EQ(replaced.size(), 2u);
+    EXPECT_EQ(replaced[1].kind, "QMessageBox");  // the file dialog's own replace question
+    EXPECT_EQ(win->project_path, canonical(path));
+    EXPECT_FALSE(win->dirty);
+    EXPECT_NE(read_file(path), original);
+}
+
+TEST(WindowProject, LongReportOfIgnoredValuesIsCut)
+{
+    QByteArray series = "[";
+    for (int i = 0; i < 20; ++i)
+        series += QByteArray(i ? ", " : "") + "7";
+    series += "]";
+    const QString dir = folder(QStringLiteral("ignored_many"));
+    const QString path = write_project(dir, QStringLiteral("many.vemk"),
+                                       R"({"image_path": "chart.png", "series": )" + series +
+                                           R"(, "format": 1})");
+    auto win = make_window();
+    const auto seen = with_dialogs([&] { win->open_path(path); }, {press(QMessageBox::Ok)});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].text.count(QStringLiteral("• ")), 12);
+    EXPECT_TRUE(seen[0].text.contains(QStringLiteral("… i još 8"))) << seen[0].text.toStdString();
+    EXPECT_EQ(win->series.size(), 20u);
+}
 
 // ---- Files that are no project, and a missing image -------------------------------------------------
 

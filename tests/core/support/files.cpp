@@ -8,40 +8,83 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <random>
+
+#ifndef _WIN32
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace orvanta::test {
 
+namespace {
+
+std::string utf8_of(const std::filesystem::path& p)
+{
+    const std::u8string text = p.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+}  // namespace
+
+std::filesystem::path fs_path(const std::string& utf8)
+{
+    return std::filesystem::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
 TempDir::TempDir()
 {
+#ifdef _WIN32
+    static std::mt19937_64 random{std::random_device{}()};
+    const std::filesystem::path base = std::filesystem::temp_directory_path();
+    for (int attempt = 0; attempt < 16 && path_.empty(); ++attempt) {
+        const std::filesystem::path candidate =
+            base / ("orvanta-test-" + std::to_string(random() % 1000000000));
+        if (std::filesystem::create_directory(candidate))
+            path_ = utf8_of(candidate.lexically_normal());
+    }
+    if (path_.empty())
+        throw std::runtime_error("no temporary folder could be made");
+#else
     std::string pattern = (std::filesystem::temp_directory_path() / "orvanta-test-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::runtime_error("mkdtemp failed");
     path_ = pattern;
+#endif
 }
 
 TempDir::~TempDir()
 {
     std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
+    std::filesystem::remove_all(fs_path(path_), ignored);
 }
 
 std::vector<std::string> TempDir::names() const
 {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(fs_path(path_)))
+        names.push_back(utf8_of(entry.path().filename()));
     std::sort(names.begin(), names.end());
     return names;
 }
 
+std::string quoted(const std::string& path)
+{
+    std::string out;
+    for (char c : path) {
+        if (c == '\\')
+            out += '\\';
+        out += c;
+    }
+    return out;
+}
+
 std::string read_bytes(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(fs_path(path), std::ios::binary);
     if (!in)
         throw std::runtime_error("cannot read " + path);
     std::ostringstream s;
@@ -51,12 +94,13 @@ std::string read_bytes(const std::string& path)
 
 void write_bytes(const std::string& path, const std::string& bytes)
 {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    std::ofstream out(fs_path(path), std::ios::binary | std::ios::trunc);
     out << bytes;
     if (!out)
         throw std::runtime_error("cannot write " + path);
 }
 
+#ifndef _WIN32
 namespace {
 
 // Runs `body` in a forked child; its exit status, or -1 if it died.
@@ -95,5 +139,7 @@ int run_on_small_filesystem(const std::string& folder, const std::string& option
         return body();
     });
 }
+
+#endif  // !_WIN32
 
 }  // namespace orvanta::test

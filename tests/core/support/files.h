@@ -1,13 +1,22 @@
 #pragma once
 // Scratch folders and whole-file helpers for the core tests.
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace orvanta::test {
 
-// A fresh folder under the system's temporary folder, removed with everything in it.
+// The host's separator: "\\" on Windows, "/" elsewhere.
+#ifdef _WIN32
+inline constexpr char SEP = '\\';
+#else
+inline constexpr char SEP = '/';
+#endif
+
+// A fresh folder under the system's temporary folder, removed with everything in it. Paths are
+// UTF-8 text on every system.
 class TempDir {
 public:
     TempDir();
@@ -16,8 +25,8 @@ public:
     TempDir& operator=(const TempDir&) = delete;
 
     const std::string& path() const { return path_; }
-    // path() + "/" + name
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    // path() + SEP + name
+    std::string operator/(const std::string& name) const { return path_ + SEP + name; }
     // The names in the folder, sorted.
     std::vector<std::string> names() const;
 
@@ -25,8 +34,17 @@ private:
     std::string path_;
 };
 
+// A UTF-8 path as the standard library takes it (on Windows a narrow path would be read in the
+// system's code page, not as UTF-8).
+std::filesystem::path fs_path(const std::string& utf8);
+
 std::string read_bytes(const std::string& path);
 void write_bytes(const std::string& path, const std::string& bytes);
+
+// A path as the error details quote it: every backslash doubled.
+std::string quoted(const std::string& path);
+
+#ifndef _WIN32
 
 // Runs `body` in a forked child whose files may grow to `limit` bytes at most (SIGXFSZ ignored,
 // so writing past it fails with EFBIG); returns the child's exit status, or -1 if it died.
@@ -38,5 +56,6 @@ int run_with_file_size_limit(long limit, const std::function<int()>& body);
 inline constexpr int NO_MOUNT = 99;
 int run_on_small_filesystem(const std::string& folder, const std::string& options,
                             const std::function<int()>& body);
+#endif
 
 }  // namespace orvanta::test
