@@ -23,6 +23,7 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <string>
 
 namespace orvanta {
@@ -177,22 +178,24 @@ void trace_to_table_12MP(benchmark::State& state)
     clear_points(win);
 }
 
-// A trace of every group of a dense scan (30 000 points, over the 3000 question) and its undo: both
-// must grow with the number of points, not with its square.
-void trace_all_30000_and_undo(benchmark::State& state)
+// A trace of every group of a dense scan (about 16 000 or 32 000 points with 3 or 7 more lines,
+// over the 3000 question) and its undo: both must grow with the number of points, not its square.
+void trace_all_and_undo(benchmark::State& state)
 {
-    static MainWindow* dense = [] {
+    static std::map<std::int64_t, MainWindow*> windows;
+    MainWindow*& dense = windows[state.range(0)];
+    if (!dense) {
         auto* w = new MainWindow();
         w->ui->resize(1400, 900);
         w->show();
-        w->_load_image_file(chart_file(4000, 3000, 7));
+        w->_load_image_file(chart_file(4000, 3000, static_cast<int>(state.range(0))));
         w->_set_trace_color(CURVE);
         w->w.comboTraceAlgo->setCurrentIndex(1);
         w->w.spinTraceDx->setValue(1);
         w->w.spinTraceDy->setValue(1);
         QApplication::processEvents();
-        return w;
-    }();
+        dense = w;
+    }
     MainWindow& win = *dense;
     AnswerBoxes yes;
     std::size_t points = 0;
@@ -274,7 +277,7 @@ BENCHMARK(mask_preview_12MP)->Unit(benchmark::kMillisecond);
 BENCHMARK(mask_preview_12MP_first)->Unit(benchmark::kMillisecond);
 BENCHMARK(loupe_update)->Unit(benchmark::kMillisecond);
 BENCHMARK(trace_to_table_12MP)->Unit(benchmark::kMillisecond);
-BENCHMARK(trace_all_30000_and_undo)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(trace_all_and_undo)->Arg(3)->Arg(7)->Unit(benchmark::kMillisecond)->Iterations(2);
 // Last, and once: it leaves the process's peak memory where the scan put it.
 BENCHMARK(scan_100MP)->Unit(benchmark::kMillisecond)->Iterations(1);
 
