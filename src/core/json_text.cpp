@@ -1,5 +1,7 @@
 #include "json_text.h"
 
+#include "unicode_text.h"
+
 #include "number_text.h"
 
 // RapidJSON 1.1's internal stack computes "null + size" before its first allocation, which the
@@ -31,53 +33,12 @@ namespace {
 // ---------------------------------------------------------------------------------------------
 // UTF-8
 
-// Length of the well-formed UTF-8 sequence at p (1 to 4), or 0 with `why` set. Overlong forms,
-// surrogates and values above U+10FFFF are not well-formed.
-std::size_t utf8_sequence(const unsigned char* p, std::size_t left, const char*& why)
-{
-    const unsigned char c = p[0];
-    if (c < 0x80)
-        return 1;
-    std::size_t n;
-    unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    if (c >= 0xC2 && c <= 0xDF) {
-        n = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
-        n = 3;
-        if (c == 0xE0)
-            lo = 0xA0;
-        else if (c == 0xED)
-            hi = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
-        n = 4;
-        if (c == 0xF0)
-            lo = 0x90;
-        else if (c == 0xF4)
-            hi = 0x8F;
-    } else {
-        why = "invalid start byte";
-        return 0;
-    }
-    for (std::size_t i = 1; i < n; ++i) {
-        if (i >= left) {
-            why = "unexpected end of data";
-            return 0;
-        }
-        const unsigned char b = p[i];
-        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) {
-            why = "invalid continuation byte";
-            return 0;
-        }
-    }
-    return n;
-}
-
 bool is_utf8(std::string_view s)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(s.data());
     const char* why = nullptr;
     for (std::size_t i = 0; i < s.size();) {
-        const std::size_t n = utf8_sequence(p + i, s.size() - i, why);
+        const std::size_t n = _unicode::utf8_sequence(p + i, s.size() - i, why);
         if (n == 0)
             return false;
         i += n;
@@ -98,7 +59,7 @@ void write_string(std::string& out, const std::string& s)
     for (std::size_t i = 0; i < s.size();) {
         const unsigned char c = p[i];
         if (c >= 0x80) {
-            const std::size_t n = utf8_sequence(p + i, s.size() - i, why);
+            const std::size_t n = _unicode::utf8_sequence(p + i, s.size() - i, why);
             if (n == 0)
                 throw std::invalid_argument("project text is not UTF-8: " + std::string(why));
             out.append(s, i, n);
@@ -829,7 +790,7 @@ std::optional<std::string> utf8_error(std::string_view bytes)
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const char* why = nullptr;
     for (std::size_t i = 0; i < bytes.size();) {
-        const std::size_t n = utf8_sequence(p + i, bytes.size() - i, why);
+        const std::size_t n = _unicode::utf8_sequence(p + i, bytes.size() - i, why);
         if (n == 0) {
             char text[128];
             std::snprintf(text, sizeof text,

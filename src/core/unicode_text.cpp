@@ -38,46 +38,60 @@ char32_t to_lower(char32_t c)
     return static_cast<char32_t>(static_cast<long>(c) + run.delta);
 }
 
-char32_t next_utf8(std::string_view text, std::size_t& i)
+// Length of the well-formed UTF-8 sequence at p (1 to 4), or 0 with `why` set. Overlong forms,
+// surrogates and values above U+10FFFF are not well-formed.
+std::size_t utf8_sequence(const unsigned char* p, std::size_t left, const char*& why)
 {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char c = byte(i);
-    if (c < 0x80) {
-        ++i;
-        return c;
-    }
+    const unsigned char c = p[0];
+    if (c < 0x80)
+        return 1;
     std::size_t n;
     unsigned char lo = 0x80, hi = 0xBF;  // the range of the second byte
-    char32_t value;
     if (c >= 0xC2 && c <= 0xDF) {
         n = 2;
-        value = c & 0x1F;
     } else if (c >= 0xE0 && c <= 0xEF) {
         n = 3;
-        value = c & 0x0F;
         if (c == 0xE0)
             lo = 0xA0;
         else if (c == 0xED)
             hi = 0x9F;
     } else if (c >= 0xF0 && c <= 0xF4) {
         n = 4;
-        value = c & 0x07;
         if (c == 0xF0)
             lo = 0x90;
         else if (c == 0xF4)
             hi = 0x8F;
     } else {
+        why = "invalid start byte";
+        return 0;
+    }
+    for (std::size_t i = 1; i < n; ++i) {
+        if (i >= left) {
+            why = "unexpected end of data";
+            return 0;
+        }
+        const unsigned char b = p[i];
+        if (b < (i == 1 ? lo : 0x80) || b > (i == 1 ? hi : 0xBF)) {
+            why = "invalid continuation byte";
+            return 0;
+        }
+    }
+    return n;
+}
+
+char32_t next_utf8(std::string_view text, std::size_t& i)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(text.data()) + i;
+    const char* why = nullptr;
+    const std::size_t n = utf8_sequence(p, text.size() - i, why);
+    if (n == 0) {
         ++i;
         return NOT_UTF8;
     }
-    for (std::size_t k = 1; k < n; ++k) {
-        if (i + k >= text.size() || byte(i + k) < (k == 1 ? lo : 0x80)
-            || byte(i + k) > (k == 1 ? hi : 0xBF)) {
-            ++i;
-            return NOT_UTF8;
-        }
-        value = (value << 6) | (byte(i + k) & 0x3F);
-    }
+    // The lead byte keeps 7, 5, 4 or 3 value bits; every continuation byte 6.
+    char32_t value = n == 1 ? p[0] : p[0] & (0xFFu >> (n + 1));
+    for (std::size_t k = 1; k < n; ++k)
+        value = (value << 6) | (p[k] & 0x3Fu);
     i += n;
     return value;
 }

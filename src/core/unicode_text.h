@@ -21,6 +21,10 @@ int decimal_digit_value(char32_t c);
 // The simple lower-case mapping; c itself when it has none.
 char32_t to_lower(char32_t c);
 
+// Length of the well-formed UTF-8 sequence at p (1 to 4, at most `left` bytes), or 0 with `why`
+// set. Overlong forms, surrogates and values above U+10FFFF are not well-formed.
+std::size_t utf8_sequence(const unsigned char* p, std::size_t left, const char*& why);
+
 // Decodes the UTF-8 character at text[i] and moves i past it. A byte that does not start a
 // well-formed sequence (overlong forms, surrogates and values above U+10FFFF are not) gives
 // NOT_UTF8 and moves i by one byte only.
