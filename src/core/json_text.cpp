@@ -1,8 +1,7 @@
 #include "json_text.h"
 
-#include "unicode_text.h"
-
 #include "number_text.h"
+#include "unicode_text.h"
 
 // RapidJSON 1.1's internal stack computes "null + size" before its first allocation, which the
 // undefined-behaviour sanitizer of the fuzz build stops at; that one check is off for its code.
