@@ -18,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace orvanta {
 
@@ -31,14 +32,54 @@ public:
     using QGraphicsScene::QGraphicsScene;
     ~CanvasScene() override { release_held(); }
 
-    void release_held()
+    // Takes the markers held elsewhere off and, when any were on, frees every other item but
+    // `keep`.
+    void release_held(QGraphicsItem* keep = nullptr)
     {
-        const QList<QGraphicsItem*> all = items();
-        for (QGraphicsItem* item : all) {
-            const auto* marker = dynamic_cast<const MarkerItem*>(item);
-            if (marker && marker->held_elsewhere())
-                removeItem(item);
+        // The scene keeps its top-level items in one list, in the order they came in, and taking
+        // one off anywhere but the front of that list moves everything behind it. Taken off in
+        // any other order, a large project's markers cost time that grows with the square of
+        // their number. So everything else leaves first, and the shared markers then leave in
+        // the order they came in, each at the front of the list at its turn.
+        std::vector<MarkerItem*> held;
+        std::vector<QGraphicsItem*> owned;
+        for (QGraphicsItem* item : items()) {
+            auto* marker = dynamic_cast<MarkerItem*>(item);
+            if (marker && marker->held_elsewhere()) {
+                if (marker->parentItem())
+                    removeItem(marker);  // before its parent can take it along
+                else
+                    held.push_back(marker);
+            } else if (!item->parentItem() && item != keep) {
+                owned.push_back(item);
+            }
         }
+        if (held.empty())
+            return;
+        for (QGraphicsItem* item : owned)
+            delete item;
+        const bool kept = keep && keep->scene() == this;
+        if (kept)
+            removeItem(keep);
+        std::sort(held.begin(), held.end(), [](const MarkerItem* a, const MarkerItem* b) {
+            return a->scene_entry() < b->scene_entry();
+        });
+        for (MarkerItem* marker : held)
+            removeItem(marker);
+        if (kept)
+            addItem(keep);
+    }
+
+    // Frees every item but `keep`, taking the markers held elsewhere off first.
+    void clear_all_but(QGraphicsItem* keep)
+    {
+        release_held(keep);
+        std::vector<QGraphicsItem*> top;
+        for (QGraphicsItem* item : items())
+            if (!item->parentItem() && item != keep)
+                top.push_back(item);
+        for (QGraphicsItem* item : top)
+            delete item;
     }
 };
 
@@ -56,11 +97,23 @@ ImageView::ImageView(QWidget* parent) : QGraphicsView(parent)
     set_interaction(QStringLiteral("pan"));
 }
 
-void ImageView::set_image(const QPixmap& pixmap)
+void ImageView::clear()
 {
     if (auto* own = dynamic_cast<CanvasScene*>(scene()))
         own->release_held();
     scene()->clear();
+    _pixmap_item = nullptr;
+}
+
+void ImageView::clear_items()
+{
+    if (auto* own = dynamic_cast<CanvasScene*>(scene()))
+        own->clear_all_but(_pixmap_item);
+}
+
+void ImageView::set_image(const QPixmap& pixmap)
+{
+    clear();
     // A file named "…@2x" comes with a device pixel ratio of 2, which would make the item half the
     // image's size in scene units: a scene unit must stay one image pixel.
     QPixmap shown(pixmap);

@@ -32,6 +32,11 @@ public:
     // elsewhere (MarkerItem::held_elsewhere), which are only taken off; the same holds when the
     // canvas and its scene are destroyed.
     void set_image(const QPixmap& pixmap);
+    // Empties the scene the same way: markers held elsewhere are taken off, every other item is
+    // freed. The canvas then shows no image.
+    void clear();
+    // The same for every item but the image, which stays as it is.
+    void clear_items();
     // (0, 0, width, height) of the current image, or nothing before the first image.
     std::optional<QRectF> image_rect() const;
     // Screen pixels per image pixel.

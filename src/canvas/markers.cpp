@@ -1,10 +1,17 @@
 #include "markers.h"
 
 #include <QCursor>
+#include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+
+#include <cmath>
+#include <utility>
 
 namespace orvanta {
 
@@ -26,6 +33,10 @@ QVariant MarkerItem::itemChange(GraphicsItemChange change, const QVariant& value
     // here is a real move; the position is already the new one.
     if (change == ItemPositionHasChanged && on_moved)
         on_moved(this);
+    if (change == ItemSceneHasChanged && value.value<QGraphicsScene*>()) {
+        static std::uint64_t entries = 0;
+        _scene_entry = ++entries;
+    }
     return QGraphicsItem::itemChange(change, value);
 }
 
@@ -46,23 +57,114 @@ void PointMarker::set_highlighted(bool value)
 
 QRectF PointMarker::boundingRect() const { return QRectF(-8.0, -8.0, 16.0, 16.0); }
 
-void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+namespace {
+
+void draw_point(QPainter* painter, const QColor& color, bool highlighted)
 {
     const QPointF centre(0.0, 0.0);
-    if (_highlighted) {
+    if (highlighted) {
         painter->setPen(QPen(QColor(0xff, 0xb0, 0x00), 2.5));
         painter->setBrush(Qt::NoBrush);
         painter->drawEllipse(centre, 6.5, 6.5);
     }
-    QColor fill(_color);
+    QColor fill(color);
     fill.setAlpha(70);
-    painter->setPen(QPen(_color, 1.5));
+    painter->setPen(QPen(color, 1.5));
     painter->setBrush(fill);
-    painter->drawEllipse(centre, RADIUS, RADIUS);
+    painter->drawEllipse(centre, PointMarker::RADIUS, PointMarker::RADIUS);
 
     painter->setPen(Qt::NoPen);
-    painter->setBrush(_color);
+    painter->setBrush(color);
     painter->drawEllipse(centre, 1.2, 1.2);
+}
+
+// Drawing three antialiased circles costs several microseconds, which a project of 100 000 points
+// turns into most of a second per repaint. On the screen a marker is always drawn unscaled, so
+// each look (colour, highlight, opacity) is drawn once into a small image per position within a
+// pixel and then copied. Positions within a pixel go in eighths: the copy lies at most 1/16 of a
+// pixel from where the circles would be.
+constexpr int STEPS = 8;
+constexpr int MARGIN = 8;            // the bounding rectangle's half width
+constexpr int SIDE = 2 * MARGIN + 2; // room for the marker moved by up to one pixel
+
+struct Look {
+    QRgb color;
+    bool highlighted;
+    bool antialiased;
+    int opacity;  // in 1/4096
+    int step_x;
+    int step_y;
+    bool operator==(const Look& o) const
+    {
+        return color == o.color && highlighted == o.highlighted && antialiased == o.antialiased &&
+               opacity == o.opacity && step_x == o.step_x && step_y == o.step_y;
+    }
+};
+
+std::size_t qHash(const Look& look, std::size_t seed = 0)
+{
+    return qHashMulti(seed, look.color, look.highlighted, look.antialiased, look.opacity, look.step_x,
+                      look.step_y);
+}
+
+const QImage& picture(const Look& look)
+{
+    static QHash<Look, QImage> pictures;
+    if (const auto found = pictures.constFind(look); found != pictures.constEnd())
+        return *found;
+    // A palette of a few colours and opacities needs a few hundred pictures; a long session that
+    // has seen many simply starts over.
+    if (pictures.size() >= 4096)
+        pictures.clear();
+    QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, look.antialiased);
+    p.setOpacity(look.opacity / 4096.0);
+    p.translate(MARGIN + static_cast<double>(look.step_x) / STEPS,
+                MARGIN + static_cast<double>(look.step_y) / STEPS);
+    draw_point(&p, QColor::fromRgba(look.color), look.highlighted);
+    p.end();
+    return *pictures.insert(look, image);
+}
+
+// Splits a device coordinate into whole pixels and eighths.
+std::pair<int, int> whole_and_step(double value)
+{
+    const double scaled = std::round(value * STEPS);
+    const auto whole = static_cast<int>(std::floor(scaled / STEPS));
+    return {whole, static_cast<int>(scaled - static_cast<double>(whole) * STEPS)};
+}
+
+}  // namespace
+
+void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    // Printing, a scaled or rotated rendering, a high-density screen or an unusual blend draws
+    // the circles themselves.
+    const QTransform to_device = painter->deviceTransform();
+    const bool plain = painter->paintEngine() &&
+                       painter->paintEngine()->type() == QPaintEngine::Raster &&
+                       to_device.type() <= QTransform::TxTranslate &&
+                       painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (!plain) {
+        draw_point(painter, _color, _highlighted);
+        return;
+    }
+    const auto [x, step_x] = whole_and_step(to_device.dx());
+    const auto [y, step_y] = whole_and_step(to_device.dy());
+    const Look look{_color.rgba(),
+                    _highlighted,
+                    painter->testRenderHint(QPainter::Antialiasing),
+                    static_cast<int>(std::lround(painter->opacity() * 4096.0)),
+                    step_x,
+                    step_y};
+    const QImage& image = picture(look);
+    painter->save();
+    painter->resetTransform();
+    painter->setOpacity(1.0);
+    painter->drawImage(QPoint(x - MARGIN, y - MARGIN), image);
+    painter->restore();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <QGraphicsItem>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 
 namespace orvanta {
@@ -29,11 +30,16 @@ public:
     void set_held_elsewhere(bool value) { _held_elsewhere = value; }
     bool held_elsewhere() const { return _held_elsewhere; }
 
+    // Rises each time a marker enters a scene: markers ordered by it are in the order the scene
+    // keeps its items.
+    std::uint64_t scene_entry() const { return _scene_entry; }
+
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant& value) override;
 
     QColor _color;
     bool _held_elsewhere = false;
+    std::uint64_t _scene_entry = 0;
 };
 
 class PointMarker : public MarkerItem {

@@ -418,8 +418,10 @@ MainWindow::~MainWindow()
         ui->removeEventFilter(this);
     if (_mask_timer)
         _mask_timer->stop();
-    // Point markers are shared with the undo history; letting both go while the scene still
-    // exists takes every marker off it before it is freed.
+    // The canvas lets go of the shared point markers all at once, which is far quicker for a large
+    // project than each marker leaving the scene on its own when its last holder frees it.
+    if (ui && view)
+        view->clear();
     history.clear();
     series.clear();
     ui.reset();

@@ -323,6 +323,9 @@ public:
     std::vector<UndoRecord> history;
     bool dirty = false;
     std::optional<QPointF> _last_mouse;
+    // While a project is applied, its steps would each rebuild the table of a possibly large
+    // series; the rebuild waits for the end instead.
+    bool _table_on_hold = false;
     QColor trace_color = QColor(255, 0, 0);
     std::optional<QRectF> trace_roi;
     QGraphicsRectItem* roi_item = nullptr;       // owned by the scene while set

@@ -21,7 +21,6 @@
 
 namespace orvanta {
 
-using main_window::_discard_item;
 using main_window::is_calib_key;
 using main_window::_tr;
 
@@ -31,13 +30,13 @@ void MainWindow::_reset_document()
 {
     cancel_pending();
 
-    auto markers = std::move(calib_markers);
+    // Only the image stays on the canvas. The canvas frees its own items (the reference markers,
+    // the search region, the mask) and lets go of the shared point markers in one sweep, far
+    // quicker for a large project than each marker leaving the scene on its own.
     calib_markers.clear();
-    for (auto& entry : markers)
-        _discard_item(entry.second);
-
-    _discard_item(roi_item);
-    _discard_item(mask_item);
+    roi_item = nullptr;
+    mask_item = nullptr;
+    view->clear_items();
     trace_roi.reset();
 
     w.lblTraceInfo->clear();

@@ -266,7 +266,25 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
     const auto present = [](const Json* value) { return value && !value->is_null(); };
     const auto key_name = [](const char* key) { return QString::fromLatin1(key).toUpper(); };
 
-    // Nothing here blocks signals: the value fields and log boxes run their handlers.
+    // Nothing here blocks signals: the value fields and log boxes run their handlers. Only the
+    // table waits, to be rebuilt once by the last step, and on any way out.
+    struct TableHold {
+        MainWindow& window;
+        explicit TableHold(MainWindow& w) : window(w) { window._table_on_hold = true; }
+        ~TableHold()
+        {
+            if (!window._table_on_hold)
+                return;
+            window._table_on_hold = false;
+            // Only an exception leaves before the last step; the caller reports it, and a table
+            // that cannot be rebuilt then must not end the program.
+            try {
+                window._refresh_table();
+            } catch (...) {
+            }
+        }
+    } hold(*this);
+
     const Json* calib = member(content, "calibration");
     if (calib && !calib->is_object()) {
         note(_tr(QT_TRANSLATE_NOOP("MainWindow", "kalibracija")));
@@ -410,6 +428,7 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
             trace_roi.reset();
     }
 
+    _table_on_hold = false;
     _recompute_calibration();
     _update_roi_item();
 }

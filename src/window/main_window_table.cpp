@@ -68,6 +68,8 @@ MainWindow::RowValues MainWindow::_row_values(const PixelArray& px) const
 
 void MainWindow::_refresh_table()
 {
+    if (_table_on_hold)
+        return;
     QTableWidget* table = w.tablePoints;
     if (series.empty()) {
         table->setRowCount(0);
