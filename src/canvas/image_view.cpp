@@ -30,18 +30,13 @@ namespace {
 class CanvasScene : public QGraphicsScene {
 public:
     using QGraphicsScene::QGraphicsScene;
-    ~CanvasScene() override { release_held(); }
+    ~CanvasScene() override { free_all_but(nullptr); }
 
-    // Takes the markers held elsewhere off and, when any were on, frees every other item but
-    // `keep`.
-    void release_held(QGraphicsItem* keep = nullptr)
+    // Frees every item but `keep`; markers held elsewhere are only taken off.
+    void free_all_but(QGraphicsItem* keep)
     {
-        // The scene keeps its top-level items in one list, in the order they came in, and taking
-        // one off anywhere but the front of that list moves everything behind it. Taken off in
-        // any other order, a large project's markers cost time that grows with the square of
-        // their number. So everything else leaves first, and the shared markers then leave in
-        // the order they came in, each at the front of the list at its turn.
         std::vector<MarkerItem*> held;
+        std::vector<QGraphicsItem*> layers;
         std::vector<QGraphicsItem*> owned;
         for (QGraphicsItem* item : items()) {
             auto* marker = dynamic_cast<MarkerItem*>(item);
@@ -50,14 +45,24 @@ public:
                     removeItem(marker);  // before its parent can take it along
                 else
                     held.push_back(marker);
+            } else if (dynamic_cast<PointLayer*>(item)) {
+                layers.push_back(item);
             } else if (!item->parentItem() && item != keep) {
                 owned.push_back(item);
             }
         }
-        if (held.empty())
-            return;
+        // The point layer goes first: it frees itself once its last marker leaves.
+        for (QGraphicsItem* item : layers)
+            delete item;
         for (QGraphicsItem* item : owned)
             delete item;
+        if (held.empty())
+            return;
+        // The scene keeps its top-level items in one list, in the order they came in, and taking
+        // one off anywhere but the front of that list moves everything behind it. Taken off in
+        // any other order, a large project's markers cost time that grows with the square of
+        // their number. So everything else is off the list first, and the shared markers leave in
+        // the order they came in, each at the front of the list at its turn.
         const bool kept = keep && keep->scene() == this;
         if (kept)
             removeItem(keep);
@@ -68,18 +73,6 @@ public:
             removeItem(marker);
         if (kept)
             addItem(keep);
-    }
-
-    // Frees every item but `keep`, taking the markers held elsewhere off first.
-    void clear_all_but(QGraphicsItem* keep)
-    {
-        release_held(keep);
-        std::vector<QGraphicsItem*> top;
-        for (QGraphicsItem* item : items())
-            if (!item->parentItem() && item != keep)
-                top.push_back(item);
-        for (QGraphicsItem* item : top)
-            delete item;
     }
 };
 
@@ -100,7 +93,7 @@ ImageView::ImageView(QWidget* parent) : QGraphicsView(parent)
 void ImageView::clear()
 {
     if (auto* own = dynamic_cast<CanvasScene*>(scene()))
-        own->release_held();
+        own->free_all_but(nullptr);
     scene()->clear();
     _pixmap_item = nullptr;
 }
@@ -108,7 +101,7 @@ void ImageView::clear()
 void ImageView::clear_items()
 {
     if (auto* own = dynamic_cast<CanvasScene*>(scene()))
-        own->clear_all_but(_pixmap_item);
+        own->free_all_but(_pixmap_item);
 }
 
 void ImageView::set_image(const QPixmap& pixmap)

@@ -9,8 +9,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <utility>
 
 namespace orvanta {
@@ -24,7 +27,7 @@ MarkerItem::MarkerItem(const QColor& color) : QGraphicsItem(nullptr), _color(col
 void MarkerItem::set_color(const QColor& color)
 {
     _color = color;
-    update();
+    redraw();
 }
 
 QVariant MarkerItem::itemChange(GraphicsItemChange change, const QVariant& value)
@@ -45,6 +48,15 @@ QVariant MarkerItem::itemChange(GraphicsItemChange change, const QVariant& value
 PointMarker::PointMarker(const QColor& color) : MarkerItem(color)
 {
     setZValue(10);
+    // The scene's point layer draws the marker; the marker itself takes presses, drags and the
+    // cursor.
+    setFlag(ItemHasNoContents);
+}
+
+PointMarker::~PointMarker()
+{
+    if (_layer)
+        _layer->leave(this);
 }
 
 void PointMarker::set_highlighted(bool value)
@@ -52,7 +64,37 @@ void PointMarker::set_highlighted(bool value)
     if (value == _highlighted)
         return;
     _highlighted = value;
-    update();
+    redraw();
+}
+
+void PointMarker::redraw()
+{
+    if (_layer)
+        _layer->update();
+}
+
+QVariant PointMarker::itemChange(GraphicsItemChange change, const QVariant& value)
+{
+    switch (change) {
+    case ItemSceneHasChanged:
+        if (_layer)
+            _layer->leave(this);
+        if (auto* scene = value.value<QGraphicsScene*>())
+            PointLayer::of(scene)->join(this);
+        break;
+    case ItemZValueHasChanged:
+        if (_layer)
+            _layer->restack();
+        break;
+    case ItemPositionHasChanged:
+    case ItemVisibleHasChanged:
+    case ItemOpacityHasChanged:
+        redraw();
+        break;
+    default:
+        break;
+    }
+    return MarkerItem::itemChange(change, value);
 }
 
 QRectF PointMarker::boundingRect() const { return QRectF(-8.0, -8.0, 16.0, 16.0); }
@@ -136,9 +178,8 @@ std::pair<int, int> whole_and_step(double value)
     return {whole, static_cast<int>(scaled - static_cast<double>(whole) * STEPS)};
 }
 
-}  // namespace
-
-void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+// Draws a marker of this look centred on the painter's origin.
+void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
 {
     // Printing, a scaled or rotated rendering, a high-density screen or an unusual blend draws
     // the circles themselves.
@@ -148,13 +189,13 @@ void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
                        to_device.type() <= QTransform::TxTranslate &&
                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     if (!plain) {
-        draw_point(painter, _color, _highlighted);
+        draw_point(painter, color, highlighted);
         return;
     }
     const auto [x, step_x] = whole_and_step(to_device.dx());
     const auto [y, step_y] = whole_and_step(to_device.dy());
-    const Look look{_color.rgba(),
-                    _highlighted,
+    const Look look{color.rgba(),
+                    highlighted,
                     painter->testRenderHint(QPainter::Antialiasing),
                     static_cast<int>(std::lround(painter->opacity() * 4096.0)),
                     step_x,
@@ -165,6 +206,128 @@ void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWid
     painter->setOpacity(1.0);
     painter->drawImage(QPoint(x - MARGIN, y - MARGIN), image);
     painter->restore();
+}
+
+std::unordered_map<const QGraphicsScene*, PointLayer*>& layers()
+{
+    static std::unordered_map<const QGraphicsScene*, PointLayer*> all;
+    return all;
+}
+
+}  // namespace
+
+void PointMarker::paint(QPainter* painter, const QStyleOptionGraphicsItem*, QWidget*)
+{
+    draw_marker(painter, _color, _highlighted);
+}
+
+// ---------------------------------------------------------------------------------------------
+
+PointLayer* PointLayer::of(QGraphicsScene* scene)
+{
+    if (const auto found = layers().find(scene); found != layers().end())
+        return found->second;
+    auto* layer = new PointLayer(scene);
+    scene->addItem(layer);
+    return layer;
+}
+
+PointLayer::PointLayer(QGraphicsScene* scene) : _scene(scene)
+{
+    layers()[scene] = this;
+    setZValue(10);  // with the markers' own, between the search region and the reference markers
+    setFlag(ItemUsesExtendedStyleOption);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+PointLayer::~PointLayer()
+{
+    layers().erase(_scene);
+    for (PointMarker* marker : _markers)
+        if (marker)
+            marker->_layer = nullptr;
+}
+
+void PointLayer::join(PointMarker* marker)
+{
+    marker->_layer = this;
+    marker->_slot = _markers.size();
+    _markers.push_back(marker);
+    _stack.clear();
+    update();
+}
+
+void PointLayer::leave(PointMarker* marker)
+{
+    _markers[marker->_slot] = nullptr;
+    marker->_layer = nullptr;
+    ++_gaps;
+    _stack.clear();
+    if (_gaps == _markers.size()) {
+        // A scene without points holds no layer either.
+        delete this;
+        return;
+    }
+    if (_gaps > _markers.size() / 2) {
+        std::size_t kept = 0;
+        for (PointMarker* m : _markers) {
+            if (!m)
+                continue;
+            m->_slot = kept;
+            _markers[kept++] = m;
+        }
+        _markers.resize(kept);
+        _gaps = 0;
+    }
+    update();
+}
+
+void PointLayer::restack()
+{
+    _stack.clear();
+    update();
+}
+
+QRectF PointLayer::boundingRect() const
+{
+    // Markers keep their size on the screen at every zoom, anywhere on or beside the image.
+    return QRectF(-1e7, -1e7, 2e7, 2e7);
+}
+
+QPainterPath PointLayer::shape() const
+{
+    return QPainterPath();  // presses and the cursor belong to the markers
+}
+
+void PointLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget*)
+{
+    if (_stack.empty()) {
+        // The order the markers came in, by height: the order a scene stacks its items in.
+        _stack.reserve(_markers.size() - _gaps);
+        for (PointMarker* m : _markers)
+            if (m)
+                _stack.push_back(m);
+        std::stable_sort(_stack.begin(), _stack.end(), [](const PointMarker* a, const PointMarker* b) {
+            return a->zValue() < b->zValue();
+        });
+    }
+    // Each marker is drawn unscaled at the point where the view shows its position, as an item
+    // that ignores the view's transformations would be.
+    const QTransform world = painter->worldTransform();
+    const QRectF shown = world.mapRect(option->exposedRect).adjusted(-9.0, -9.0, 9.0, 9.0);
+    const qreal opacity = painter->opacity();
+    for (const PointMarker* m : _stack) {
+        if (!m->isVisible())
+            continue;
+        const QPointF at = world.map(m->scenePos());
+        if (!shown.contains(at))
+            continue;
+        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+        painter->setOpacity(opacity * m->effectiveOpacity());
+        draw_marker(painter, m->color(), m->highlighted());
+    }
+    painter->setWorldTransform(world);
+    painter->setOpacity(opacity);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -7,13 +7,17 @@
 
 #include <QGraphicsScene>
 #include <QImage>
+#include <QGraphicsPixmapItem>
 #include <QPainter>
+#include <QPicture>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest/QTest>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -152,14 +156,15 @@ TEST(OnMovedZoomed, DragDisplacementIsInImagePixels)
 // ---------------------------------------------------------------------------------------------
 // Repaints
 
-// Counts how often the view paints the marker.
-struct CountingPoint : PointMarker {
-    using PointMarker::PointMarker;
+// Counts how often the view paints; the scene draws its point markers through their layer, so a
+// paint of the viewport is what a marker's change asks for.
+struct PaintCounter : QObject {
     int paints = 0;
-    void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override
+    bool eventFilter(QObject*, QEvent* event) override
     {
-        ++paints;
-        PointMarker::paint(painter, option, widget);
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
     }
 };
 
@@ -183,18 +188,20 @@ TEST_P(Repaint, OnlyRealChangesAskForARepaint)
 {
     const auto& c = GetParam();
     auto view = shown_view();
-    auto* marker = new CountingPoint(QColor("#2ca02c"));
+    PaintCounter counter;
+    view->viewport()->installEventFilter(&counter);
+    auto* marker = new PointMarker(QColor("#2ca02c"));
     marker->setPos(500, 400);
     view->scene()->addItem(marker);
     marker->set_highlighted(true);
     marker->set_highlighted(false);
     settle();
-    ASSERT_GT(marker->paints, 0) << "the view paints the marker at all";
-    marker->paints = 0;
+    ASSERT_GT(counter.paints, 0) << "the view paints the marker at all";
+    counter.paints = 0;
 
     c.act(*marker);
     settle();
-    EXPECT_EQ(marker->paints > 0, c.repaints);
+    EXPECT_EQ(counter.paints > 0, c.repaints);
     EXPECT_EQ(marker->highlighted(), c.highlighted_after);
 }
 
@@ -335,6 +342,204 @@ TEST(MarkerLayers, CalibrationMarkerLiesAbovePointAboveImage)
     view->scene()->removeItem(calib);
     delete calib;
     EXPECT_EQ(view->itemAt(at), point);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Drawing: a scene draws its point markers through one layer, from pictures made once per look
+
+struct PictureCase {
+    const char* name;
+    QPointF at;
+    bool highlighted;
+    double opacity;
+    double pixel_ratio;
+};
+
+class Pictures : public ::testing::TestWithParam<PictureCase> {};
+
+// The marker drawn onto a white picture with its centre at `at`, by the marker itself (`copied`:
+// a raster picture, where it copies a prepared picture of its look) or from a recording of its
+// circles played back there (a recording holds the circles themselves).
+QImage drawn(PointMarker& marker, const PictureCase& c, bool copied)
+{
+    QImage img(60, 60, QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(c.pixel_ratio);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setOpacity(c.opacity);
+    painter.translate(c.at);
+    if (copied) {
+        marker.paint(&painter, nullptr, nullptr);
+    } else {
+        QPicture circles;
+        QPainter recorder(&circles);
+        recorder.setRenderHint(QPainter::Antialiasing);
+        marker.paint(&recorder, nullptr, nullptr);
+        recorder.end();
+        circles.play(&painter);
+    }
+    return img;
+}
+
+TEST_P(Pictures, CopiesLookLikeTheCirclesWhereverTheCentreFalls)
+{
+    const auto& c = GetParam();
+    PointMarker marker(QColor("#d62728"));
+    marker.set_highlighted(c.highlighted);
+    const QImage copy = drawn(marker, c, true);
+    const QImage circles = drawn(marker, c, false);
+    int worst = 0;
+    long total = 0;
+    for (int y = 0; y < copy.height(); ++y) {
+        for (int x = 0; x < copy.width(); ++x) {
+            const QRgb a = copy.pixel(x, y);
+            const QRgb b = circles.pixel(x, y);
+            const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                    std::abs(qBlue(a) - qBlue(b))});
+            worst = std::max(worst, d);
+            total += d;
+        }
+    }
+    // A copy lies at most 1/16 pixel from the circles: only the antialiased rims may differ, a
+    // little; a copy misplaced by a pixel, cut off or of another look differs by far more.
+    EXPECT_LE(worst, 40);
+    EXPECT_LE(total, 1500);
+    EXPECT_NE(copy.pixel(int(c.at.x() * c.pixel_ratio), int(c.at.y() * c.pixel_ratio)), qRgb(255, 255, 255))
+        << "the marker is drawn at all";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointMarker, Pictures,
+    ::testing::Values(PictureCase{"WholePixel", {30, 30}, false, 1.0, 1.0},
+                      PictureCase{"HalfPixel", {30.5, 30.5}, false, 1.0, 1.0},
+                      PictureCase{"NearlyNextPixel", {29.97, 31.96}, true, 1.0, 1.0},
+                      PictureCase{"ThirdsHighlighted", {30.33, 29.67}, true, 1.0, 1.0},
+                      PictureCase{"Faint", {30.2, 30.8}, false, 0.4, 1.0},
+                      PictureCase{"FaintHighlighted", {30.6, 30.1}, true, 0.4, 1.0},
+                      PictureCase{"DenseScreen", {15.3, 15.7}, true, 0.4, 2.0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The colour of the viewport's pixel under the scene point `at`.
+QRgb shown_at(ImageView& view, QPointF at)
+{
+    QCoreApplication::processEvents();
+    const QImage shot = view.viewport()->grab().toImage();
+    const QPointF p = view.viewportTransform().map(at);
+    return shot.pixel(int(std::floor(p.x())), int(std::floor(p.y())));
+}
+
+// A scene point that falls on the middle of a viewport pixel, near the middle of the view.
+QPointF pixel_middle(ImageView& view)
+{
+    const QPointF p = view.viewportTransform().map(QPointF(500, 400));
+    const QPointF middle(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5);
+    return view.viewportTransform().inverted().map(middle);
+}
+
+struct StackCase {
+    const char* name;
+    std::function<void(PointMarker& first, PointMarker& second, ImageView& view)> act;
+    bool first_on_top;
+};
+
+class Stacking : public ::testing::TestWithParam<StackCase> {};
+
+TEST_P(Stacking, MarkersStackAsItemsWould)
+{
+    const auto& c = GetParam();
+    auto view = shown_view();
+    const QPointF at = pixel_middle(*view);
+    auto* first = new PointMarker(QColor(200, 0, 0));
+    auto* second = new PointMarker(QColor(0, 0, 200));
+    for (PointMarker* m : {first, second}) {
+        m->setPos(at);
+        view->scene()->addItem(m);
+    }
+    c.act(*first, *second, *view);
+    // The opaque centre dot of the marker on top.
+    expect_colour_near(shown_at(*view, at), c.first_on_top ? QColor(200, 0, 0) : QColor(0, 0, 200), c.name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PointLayer, Stacking,
+    ::testing::Values(
+        StackCase{"LaterOnTop", [](PointMarker&, PointMarker&, ImageView&) {}, false},
+        StackCase{"HigherOnTop", [](PointMarker& f, PointMarker&, ImageView&) { f.setZValue(11); }, true},
+        StackCase{"HeightChangedAfterAPaint",
+                  [](PointMarker& f, PointMarker& s, ImageView& v) {
+                      shown_at(v, s.pos());
+                      f.setZValue(11);
+                  },
+                  true},
+        StackCase{"HiddenNotDrawn", [](PointMarker&, PointMarker& s, ImageView&) { s.setVisible(false); }, true},
+        StackCase{"ReturnsOnTop",
+                  [](PointMarker& f, PointMarker&, ImageView& v) {
+                      v.scene()->removeItem(&f);
+                      v.scene()->addItem(&f);
+                  },
+                  true},
+        StackCase{"MovedAway",
+                  [](PointMarker&, PointMarker& s, ImageView& v) {
+                      shown_at(v, s.pos());
+                      s.setPos(s.pos() + QPointF(40, 0));
+                  },
+                  true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PointLayerLooks, FaintMarkersAndNewColoursShowAtOnce)
+{
+    auto view = shown_view();
+    const QPointF at = pixel_middle(*view);
+    auto* marker = new PointMarker(QColor(0, 0, 200));
+    marker->setPos(at);
+    view->scene()->addItem(marker);
+    marker->setOpacity(0.4);
+    // Each circle at 40 %: the body's fill, then the dot, over the white image.
+    expect_colour_near(shown_at(*view, at), QColor(136, 136, 229), "faint");
+    marker->setOpacity(1.0);
+    marker->set_color(QColor(0, 150, 0));
+    expect_colour_near(shown_at(*view, at), QColor(0, 150, 0), "recoloured");
+    marker->set_highlighted(true);
+    const QPointF ring = view->viewportTransform().inverted().map(view->viewportTransform().map(at) + QPointF(6.5, 0));
+    expect_colour_near(shown_at(*view, ring), QColor(0xff, 0xb0, 0x00), "highlight ring");
+}
+
+TEST(PointLayerLife, ComesWithTheFirstMarkerAndGoesWithTheLast)
+{
+    auto view = shown_view();
+    QGraphicsScene* scene = view->scene();
+    ASSERT_EQ(scene->items().size(), 1);  // the image
+    auto* a = new PointMarker(Qt::red);
+    auto* b = new PointMarker(Qt::blue);
+    scene->addItem(a);
+    scene->addItem(b);
+    EXPECT_EQ(scene->items().size(), 4);  // the image, the layer and the markers
+    const QPoint empty_spot = view->mapFromScene(QPointF(700, 600));
+    EXPECT_EQ(qgraphicsitem_cast<QGraphicsPixmapItem*>(view->itemAt(empty_spot)) != nullptr, true)
+        << "the layer takes no presses";
+
+    scene->removeItem(a);
+    EXPECT_EQ(scene->items().size(), 3);
+    delete b;
+    EXPECT_EQ(scene->items().size(), 1);
+
+    QGraphicsScene other;
+    scene->addItem(a);
+    other.addItem(a);  // straight from one scene to the other
+    EXPECT_EQ(scene->items().size(), 1);
+    EXPECT_EQ(other.items().size(), 2);
+
+    // Markers the scene owns go with it, whichever of them and their layer goes first.
+    for (int i = 0; i < 3; ++i)
+        scene->addItem(new PointMarker(Qt::green));
+    scene->clear();
+    EXPECT_TRUE(scene->items().isEmpty());
+    for (int i = 0; i < 3; ++i)
+        scene->addItem(new PointMarker(Qt::green));
+    view->set_image(QPixmap(10, 10));
+    EXPECT_EQ(scene->items().size(), 1);
+    scene->addItem(new PointMarker(Qt::green));
 }
 
 }  // namespace
