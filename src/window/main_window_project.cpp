@@ -507,7 +507,7 @@ void MainWindow::open_project(std::optional<QString> path)
         QMessageBox::critical(ui.get(), QString::fromUtf8(APP_NAME), _error_text(loaded.failure()));
         return;
     }
-    const Json content = std::move(loaded->project);
+    Json content = std::move(loaded->project);
 
     const Json* stored = _project_values::member(content, "image_path");
     QString image = stored && stored->is_string() ? QString::fromStdString(stored->get<std::string>())
@@ -545,6 +545,8 @@ void MainWindow::open_project(std::optional<QString> path)
             _error_text(failure("read_failed", e.what(), {{"detail", e.what()}})));
         return;
     }
+    // The parsed file of a large project weighs as much as its points; the window needs it no more.
+    content = Json();
     if (!ignored.isEmpty()) {
         // The window holds less than the file: it stays without the project's path and marked
         // modified, so that a plain save asks for a file name (and saving over the original goes
