@@ -121,33 +121,37 @@ void draw_point(QPainter* painter, const QColor& color, bool highlighted)
 }
 
 // Drawing three antialiased circles costs several microseconds, which a project of 100 000 points
-// turns into most of a second per repaint. On the screen a marker is always drawn unscaled, so
-// each look (colour, highlight, opacity) is drawn once into a small image per position within a
-// pixel and then copied. Positions within a pixel go in eighths: the copy lies at most 1/16 of a
-// pixel from where the circles would be.
+// turns into most of a second per repaint. A marker is always drawn at one size on the screen (in
+// device pixels: that size times the screen's pixel ratio), so each look (colour, highlight,
+// opacity, ratio) is drawn once into a small image per position within a device pixel and then
+// copied. Positions within a pixel go in eighths: the copy lies at most 1/16 of a pixel from where
+// the circles would be.
 constexpr int STEPS = 8;
-constexpr int MARGIN = 8;            // the bounding rectangle's half width
-constexpr int SIDE = 2 * MARGIN + 2; // room for the marker moved by up to one pixel
+constexpr double MARGIN = 8.0;  // the bounding rectangle's half width
 
 struct Look {
     QRgb color;
     bool highlighted;
     bool antialiased;
     int opacity;  // in 1/4096
+    int scale;    // device pixels per marker unit, in 1/64
     int step_x;
     int step_y;
     bool operator==(const Look& o) const
     {
         return color == o.color && highlighted == o.highlighted && antialiased == o.antialiased &&
-               opacity == o.opacity && step_x == o.step_x && step_y == o.step_y;
+               opacity == o.opacity && scale == o.scale && step_x == o.step_x && step_y == o.step_y;
     }
 };
 
 std::size_t qHash(const Look& look, std::size_t seed = 0)
 {
-    return qHashMulti(seed, look.color, look.highlighted, look.antialiased, look.opacity, look.step_x,
-                      look.step_y);
+    return qHashMulti(seed, look.color, look.highlighted, look.antialiased, look.opacity, look.scale,
+                      look.step_x, look.step_y);
 }
+
+// Device pixels from a picture's corner to the marker's centre, before the position within a pixel.
+int reach(int scale) { return static_cast<int>(std::ceil(MARGIN * scale / 64.0)); }
 
 const QImage& picture(const Look& look)
 {
@@ -158,13 +162,15 @@ const QImage& picture(const Look& look)
     // has seen many simply starts over.
     if (pictures.size() >= 4096)
         pictures.clear();
-    QImage image(SIDE, SIDE, QImage::Format_ARGB32_Premultiplied);
+    const int side = 2 * reach(look.scale) + 2;  // room for the centre moved by up to one pixel
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, look.antialiased);
     p.setOpacity(look.opacity / 4096.0);
-    p.translate(MARGIN + static_cast<double>(look.step_x) / STEPS,
-                MARGIN + static_cast<double>(look.step_y) / STEPS);
+    p.translate(reach(look.scale) + static_cast<double>(look.step_x) / STEPS,
+                reach(look.scale) + static_cast<double>(look.step_y) / STEPS);
+    p.scale(look.scale / 64.0, look.scale / 64.0);
     draw_point(&p, QColor::fromRgba(look.color), look.highlighted);
     p.end();
     return *pictures.insert(look, image);
@@ -181,12 +187,14 @@ std::pair<int, int> whole_and_step(double value)
 // Draws a marker of this look centred on the painter's origin.
 void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
 {
-    // Printing, a scaled or rotated rendering, a high-density screen or an unusual blend draws
-    // the circles themselves.
+    // Printing, a rotated or unevenly scaled rendering, a scale with no exact picture or an unusual
+    // blend draws the circles themselves.
     const QTransform to_device = painter->deviceTransform();
+    const double scale = to_device.m11();
     const bool plain = painter->paintEngine() &&
                        painter->paintEngine()->type() == QPaintEngine::Raster &&
-                       to_device.type() <= QTransform::TxTranslate &&
+                       to_device.type() <= QTransform::TxScale && scale == to_device.m22() &&
+                       scale * 64.0 == std::round(scale * 64.0) && scale > 0.0 && scale <= 8.0 &&
                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
     if (!plain) {
         draw_point(painter, color, highlighted);
@@ -198,13 +206,18 @@ void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
                     highlighted,
                     painter->testRenderHint(QPainter::Antialiasing),
                     static_cast<int>(std::lround(painter->opacity() * 4096.0)),
+                    static_cast<int>(scale * 64.0),
                     step_x,
                     step_y};
     const QImage& image = picture(look);
     painter->save();
+    // Device pixels, whatever ratio the paint device itself has.
     painter->resetTransform();
+    const double ratio = painter->deviceTransform().m11();
+    if (ratio != 1.0)
+        painter->setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
     painter->setOpacity(1.0);
-    painter->drawImage(QPoint(x - MARGIN, y - MARGIN), image);
+    painter->drawImage(QPoint(x - reach(look.scale), y - reach(look.scale)), image);
     painter->restore();
 }
 

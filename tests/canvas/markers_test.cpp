@@ -402,9 +402,10 @@ TEST_P(Pictures, CopiesLookLikeTheCirclesWhereverTheCentreFalls)
         }
     }
     // A copy lies at most 1/16 pixel from the circles: only the antialiased rims may differ, a
-    // little; a copy misplaced by a pixel, cut off or of another look differs by far more.
+    // little (more rim on a denser screen); a copy misplaced by a pixel, cut off or of another
+    // look differs by far more.
     EXPECT_LE(worst, 40);
-    EXPECT_LE(total, 1500);
+    EXPECT_LE(total, 1500 * c.pixel_ratio * c.pixel_ratio);
     EXPECT_NE(copy.pixel(int(c.at.x() * c.pixel_ratio), int(c.at.y() * c.pixel_ratio)), qRgb(255, 255, 255))
         << "the marker is drawn at all";
 }
@@ -417,7 +418,9 @@ INSTANTIATE_TEST_SUITE_P(
                       PictureCase{"ThirdsHighlighted", {30.33, 29.67}, true, 1.0, 1.0},
                       PictureCase{"Faint", {30.2, 30.8}, false, 0.4, 1.0},
                       PictureCase{"FaintHighlighted", {30.6, 30.1}, true, 0.4, 1.0},
-                      PictureCase{"DenseScreen", {15.3, 15.7}, true, 0.4, 2.0}),
+                      PictureCase{"DenseScreen", {15.3, 15.7}, true, 0.4, 2.0},
+                      PictureCase{"ScreenAtOneAndAHalf", {20.1, 19.45}, true, 1.0, 1.5},
+                      PictureCase{"ScreenAtOneAndAQuarter", {24.5, 23.9}, false, 0.4, 1.25}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The colour of the viewport's pixel under the scene point `at`.
@@ -425,16 +428,17 @@ QRgb shown_at(ImageView& view, QPointF at)
 {
     QCoreApplication::processEvents();
     const QImage shot = view.viewport()->grab().toImage();
-    const QPointF p = view.viewportTransform().map(at);
+    const QPointF p = view.viewportTransform().map(at) * shot.devicePixelRatio();
     return shot.pixel(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
-// A scene point that falls on the middle of a viewport pixel, near the middle of the view.
+// A scene point that falls on the middle of a device pixel, near the middle of the view.
 QPointF pixel_middle(ImageView& view)
 {
-    const QPointF p = view.viewportTransform().map(QPointF(500, 400));
+    const double ratio = view.viewport()->devicePixelRatioF();
+    const QPointF p = view.viewportTransform().map(QPointF(500, 400)) * ratio;
     const QPointF middle(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5);
-    return view.viewportTransform().inverted().map(middle);
+    return view.viewportTransform().inverted().map(middle / ratio);
 }
 
 struct StackCase {
