@@ -211,11 +211,10 @@ void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
                     step_y};
     const QImage& image = picture(look);
     painter->save();
-    // Device pixels, whatever ratio the paint device itself has.
+    // In device pixels: what the device itself adds to the painter's own transformation (a
+    // widget's place in its window, the screen's pixel ratio) is taken back out.
     painter->resetTransform();
-    const double ratio = painter->deviceTransform().m11();
-    if (ratio != 1.0)
-        painter->setWorldTransform(QTransform::fromScale(1.0 / ratio, 1.0 / ratio));
+    painter->setWorldTransform(painter->deviceTransform().inverted());
     painter->setOpacity(1.0);
     painter->drawImage(QPoint(x - reach(look.scale), y - reach(look.scale)), image);
     painter->restore();

@@ -10,6 +10,8 @@
 #include <QGraphicsPixmapItem>
 #include <QPainter>
 #include <QPicture>
+#include <QScreen>
+#include <QVBoxLayout>
 #include <QPixmap>
 #include <QSignalSpy>
 #include <QtTest/QTest>
@@ -432,11 +434,11 @@ QRgb shown_at(ImageView& view, QPointF at)
     return shot.pixel(int(std::floor(p.x())), int(std::floor(p.y())));
 }
 
-// A scene point that falls on the middle of a device pixel, near the middle of the view.
-QPointF pixel_middle(ImageView& view)
+// A scene point that falls on the middle of a device pixel, near `near` (the middle of the view).
+QPointF pixel_middle(ImageView& view, QPointF near = QPointF(500, 400))
 {
     const double ratio = view.viewport()->devicePixelRatioF();
-    const QPointF p = view.viewportTransform().map(QPointF(500, 400)) * ratio;
+    const QPointF p = view.viewportTransform().map(near) * ratio;
     const QPointF middle(std::floor(p.x()) + 0.5, std::floor(p.y()) + 0.5);
     return view.viewportTransform().inverted().map(middle / ratio);
 }
@@ -507,6 +509,42 @@ TEST(PointLayerLooks, FaintMarkersAndNewColoursShowAtOnce)
     marker->set_highlighted(true);
     const QPointF ring = view->viewportTransform().inverted().map(view->viewportTransform().map(at) + QPointF(6.5, 0));
     expect_colour_near(shown_at(*view, ring), QColor(0xff, 0xb0, 0x00), "highlight ring");
+}
+
+// On the screen the view lies somewhere inside its window, which the window's own painting adds
+// to every position: read back from what the window shows, not from the view drawn alone.
+TEST(PointLayerLooks, MarkersLieWhereTheViewShowsTheirPositionInsideAWindow)
+{
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    layout->setContentsMargins(37, 23, 11, 5);
+    auto* view = new ImageView();
+    layout->addWidget(view);
+    window.resize(400, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QPixmap image(1000, 800);
+    image.fill(Qt::white);
+    view->set_image(image);
+    view->centerOn(500, 400);
+    QCoreApplication::processEvents();
+    // Near the window's top left corner: this platform's picture of a window on a dense screen
+    // holds only as many device pixels as the window has logical ones.
+    const QPointF at = pixel_middle(*view, view->mapToScene(QPoint(30, 20)));
+    auto* marker = new PointMarker(QColor(0, 0, 200));
+    marker->setPos(at);
+    view->scene()->addItem(marker);
+    // Laid out and scrolled where it stays, then drawn into the window.
+    QCoreApplication::processEvents();
+    view->viewport()->repaint();
+
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    ASSERT_FALSE(shown.isNull());
+    const double ratio = shown.devicePixelRatio();
+    const QPointF in_window = view->viewport()->mapTo(&window, QPointF(view->viewportTransform().map(at)));
+    const QPointF device = in_window * ratio;
+    const QPoint pixel(int(std::floor(device.x())), int(std::floor(device.y())));
+    expect_colour_near(shown.pixel(pixel), QColor(0, 0, 200), "the marker's centre");
 }
 
 TEST(PointLayerLife, ComesWithTheFirstMarkerAndGoesWithTheLast)
