@@ -184,39 +184,59 @@ std::pair<int, int> whole_and_step(double value)
     return {whole, static_cast<int>(scaled - static_cast<double>(whole) * STEPS)};
 }
 
-// Draws a marker of this look centred on the painter's origin.
-void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
+// Whether markers painted through `to_device` can be copied: printing, a rotated or unevenly
+// scaled rendering, a scale with no exact picture or an unusual blend draws the circles themselves.
+bool copies(QPainter* painter, const QTransform& to_device)
 {
-    // Printing, a rotated or unevenly scaled rendering, a scale with no exact picture or an unusual
-    // blend draws the circles themselves.
-    const QTransform to_device = painter->deviceTransform();
     const double scale = to_device.m11();
-    const bool plain = painter->paintEngine() &&
-                       painter->paintEngine()->type() == QPaintEngine::Raster &&
-                       to_device.type() <= QTransform::TxScale && scale == to_device.m22() &&
-                       scale * 64.0 == std::round(scale * 64.0) && scale > 0.0 && scale <= 8.0 &&
-                       painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!plain) {
-        draw_point(painter, color, highlighted);
-        return;
-    }
-    const auto [x, step_x] = whole_and_step(to_device.dx());
-    const auto [y, step_y] = whole_and_step(to_device.dy());
+    return painter->paintEngine() && painter->paintEngine()->type() == QPaintEngine::Raster &&
+           to_device.type() <= QTransform::TxScale && scale == to_device.m22() &&
+           scale * 64.0 == std::round(scale * 64.0) && scale > 0.0 && scale <= 8.0 &&
+           painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+}
+
+// Copies the picture of a marker centred on `centre` (device pixels, at `scale` device pixels
+// per marker unit); the painter draws in device pixels.
+void copy_marker(QPainter* painter, QPointF centre, double scale, const QColor& color, bool highlighted,
+                 double opacity, bool antialiased)
+{
+    const auto [x, step_x] = whole_and_step(centre.x());
+    const auto [y, step_y] = whole_and_step(centre.y());
     const Look look{color.rgba(),
                     highlighted,
-                    painter->testRenderHint(QPainter::Antialiasing),
-                    static_cast<int>(std::lround(painter->opacity() * 4096.0)),
+                    antialiased,
+                    static_cast<int>(std::lround(opacity * 4096.0)),
                     static_cast<int>(scale * 64.0),
                     step_x,
                     step_y};
-    const QImage& image = picture(look);
-    painter->save();
-    // In device pixels: what the device itself adds to the painter's own transformation (a
-    // widget's place in its window, the screen's pixel ratio) is taken back out.
+    painter->drawImage(QPoint(x - reach(look.scale), y - reach(look.scale)), picture(look));
+}
+
+// Sets the painter to draw in device pixels: what the device itself adds to the painter's own
+// transformation (a widget's place in its window, the screen's pixel ratio) is taken back out.
+// Returns that addition.
+QTransform to_device_pixels(QPainter* painter)
+{
     painter->resetTransform();
-    painter->setWorldTransform(painter->deviceTransform().inverted());
+    const QTransform added = painter->deviceTransform();
+    painter->setWorldTransform(added.inverted());
+    return added;
+}
+
+// Draws a marker of this look centred on the painter's origin.
+void draw_marker(QPainter* painter, const QColor& color, bool highlighted)
+{
+    const QTransform to_device = painter->deviceTransform();
+    if (!copies(painter, to_device)) {
+        draw_point(painter, color, highlighted);
+        return;
+    }
+    const double opacity = painter->opacity();
+    painter->save();
+    to_device_pixels(painter);
     painter->setOpacity(1.0);
-    painter->drawImage(QPoint(x - reach(look.scale), y - reach(look.scale)), image);
+    copy_marker(painter, to_device.map(QPointF(0.0, 0.0)), to_device.m11(), color, highlighted, opacity,
+                painter->testRenderHint(QPainter::Antialiasing));
     painter->restore();
 }
 
@@ -324,22 +344,33 @@ void PointLayer::paint(QPainter* painter, const QStyleOptionGraphicsItem* option
         });
     }
     // Each marker is drawn unscaled at the point where the view shows its position, as an item
-    // that ignores the view's transformations would be.
+    // that ignores the view's transformations would be: in the view's coordinates, followed by
+    // what the paint device adds.
     const QTransform world = painter->worldTransform();
     const QRectF shown = world.mapRect(option->exposedRect).adjusted(-9.0, -9.0, 9.0, 9.0);
     const qreal opacity = painter->opacity();
+    const bool antialiased = painter->testRenderHint(QPainter::Antialiasing);
+    painter->save();
+    const QTransform added = to_device_pixels(painter);
+    const bool copied = copies(painter, added);
+    if (copied)
+        painter->setOpacity(1.0);  // each picture holds its marker's opacity
     for (const PointMarker* m : _stack) {
         if (!m->isVisible())
             continue;
         const QPointF at = world.map(m->scenePos());
         if (!shown.contains(at))
             continue;
-        painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
-        painter->setOpacity(opacity * m->effectiveOpacity());
-        draw_marker(painter, m->color(), m->highlighted());
+        if (copied) {
+            copy_marker(painter, added.map(at), added.m11(), m->color(), m->highlighted(),
+                        opacity * m->effectiveOpacity(), antialiased);
+        } else {
+            painter->setWorldTransform(QTransform::fromTranslate(at.x(), at.y()));
+            painter->setOpacity(opacity * m->effectiveOpacity());
+            draw_point(painter, m->color(), m->highlighted());
+        }
     }
-    painter->setWorldTransform(world);
-    painter->setOpacity(opacity);
+    painter->restore();
 }
 
 // ---------------------------------------------------------------------------------------------
