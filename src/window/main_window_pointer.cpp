@@ -155,21 +155,22 @@ void MainWindow::_update_loupe(std::optional<QPointF> pos)
         painter.setRenderHint(QPainter::Antialiasing, true);
         painter.setBrush(Qt::NoBrush);
 
-        const auto draw_group = [&](const PixelArray& px, const QColor& color) {
-            if (px.empty())
-                return;
-            painter.setPen(QPen(color, 1.5));
-            for (const PixelPoint& p : px) {
-                const double lu = (p.u - source.left()) * LOUPE_ZOOM;
-                const double lv = (p.v - source.top()) * LOUPE_ZOOM;
-                if (lu > -8 && lu < size + 8 && lv > -8 && lv < size + 8)
-                    painter.drawEllipse(QPointF(lu, lv), 5.0, 5.0);
-            }
+        // Read straight from the markers: this runs on every move of the pointer.
+        const auto circle = [&](QPointF p) {
+            const double lu = (p.x() - source.left()) * LOUPE_ZOOM;
+            const double lv = (p.y() - source.top()) * LOUPE_ZOOM;
+            if (lu > -8 && lu < size + 8 && lv > -8 && lv < size + 8)
+                painter.drawEllipse(QPointF(lu, lv), 5.0, 5.0);
         };
-        for (const SeriesRef& s : series)
-            draw_group(_items_px(s->items), s->color);
-        for (const auto& [key, marker] : calib_markers)
-            draw_group(_items_px(std::vector<MarkerItem*>{marker}), calib_color(key));
+        for (const SeriesRef& s : series) {
+            painter.setPen(QPen(s->color, 1.5));
+            for (const PointRef& marker : s->items)
+                circle(marker->pos());
+        }
+        for (const auto& [key, marker] : calib_markers) {
+            painter.setPen(QPen(calib_color(key), 1.5));
+            circle(marker->pos());
+        }
 
         const double c = size / 2.0;
         painter.setPen(QPen(QColor(255, 0, 0, 220), 1));

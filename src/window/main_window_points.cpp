@@ -205,8 +205,7 @@ void MainWindow::clear_points()
             {QString::number(target->items.size()), target->name}));
     if (answer != QMessageBox::Yes)
         return;
-    const std::vector<PointRef> all = target->items;
-    _remove_points(all);
+    _remove_points(target->items);
 }
 
 void MainWindow::_select_points_in_rect(const QRectF& rect)

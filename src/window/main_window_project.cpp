@@ -267,23 +267,12 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
     const auto key_name = [](const char* key) { return QString::fromLatin1(key).toUpper(); };
 
     // Nothing here blocks signals: the value fields and log boxes run their handlers. Only the
-    // table waits, to be rebuilt once by the last step, and on any way out.
+    // table waits, to be rebuilt once by the last step (on an exception, by the caller).
     struct TableHold {
-        MainWindow& window;
-        explicit TableHold(MainWindow& w) : window(w) { window._table_on_hold = true; }
-        ~TableHold()
-        {
-            if (!window._table_on_hold)
-                return;
-            window._table_on_hold = false;
-            // Only an exception leaves before the last step; the caller reports it, and a table
-            // that cannot be rebuilt then must not end the program.
-            try {
-                window._refresh_table();
-            } catch (...) {
-            }
-        }
-    } hold(*this);
+        bool& held;
+        explicit TableHold(bool& flag) : held(flag) { held = true; }
+        ~TableHold() { held = false; }
+    } hold(_table_on_hold);
 
     const Json* calib = member(content, "calibration");
     if (calib && !calib->is_object()) {
@@ -428,7 +417,7 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
             trace_roi.reset();
     }
 
-    _table_on_hold = false;
+    hold.held = false;
     _recompute_calibration();
     _update_roi_item();
 }
@@ -535,10 +524,9 @@ void MainWindow::open_project(std::optional<QString> path)
     try {
         _apply_project(content, &ignored);
     } catch (const std::exception& e) {
-        if (series.empty()) {
+        if (series.empty())
             _add_series();
-            _set_active(0);
-        }
+        _set_active(std::min(active, static_cast<int>(series.size()) - 1));
         _set_dirty(true);
         QMessageBox::critical(
             ui.get(), QString::fromUtf8(APP_NAME),

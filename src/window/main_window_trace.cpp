@@ -7,21 +7,21 @@
 #include "markers.h"
 #include "version.h"
 
-#include <QCheckBox>
 #include <QApplication>
+#include <QCheckBox>
 #include <QColorDialog>
-#include <QMainWindow>
-#include <QMessageBox>
-#include <QStatusBar>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMessageBox>
 #include <QPen>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTimer>
 
 #include <algorithm>
@@ -234,7 +234,7 @@ void MainWindow::run_trace()
         box.addButton(_tr(QT_TRANSLATE_NOOP("MainWindow", "Otkaži")), QMessageBox::RejectRole);
         box.exec();
         if (box.clickedButton() == replace)
-            _remove_points(std::vector<PointRef>(target->items));
+            _remove_points(target->items);
         else if (box.clickedButton() != append)
             return;
     }
