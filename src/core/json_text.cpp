@@ -607,12 +607,18 @@ private:
             }
             const std::size_t u = j + 1;
             const long c = hex4(u + 1);
-            if (c < 0 || u + 5 >= t_.size())
+            if (c < 0)
                 return fail("Invalid \\uXXXX escape", u);
             j = u + 5;
+            // A whole escape that the text ends after leaves the string open: that, not the
+            // escape, is what cannot be read. So also a high surrogate whose partner never came.
+            if (j >= t_.size())
+                return fail("Unterminated string starting at", begin);
             if (c >= 0xDC00 && c <= 0xDFFF)
                 return fail("Invalid \\uXXXX escape", u);  // a low surrogate alone
             if (c >= 0xD800 && c <= 0xDBFF) {
+                if (j + 1 >= t_.size() && at(j, '\\'))
+                    return fail("Unterminated string starting at", begin);
                 if (!at(j, '\\') || !at(j + 1, 'u'))
                     return fail("Invalid \\uXXXX escape", u);  // a high surrogate alone
                 const long low = hex4(j + 2);
