@@ -51,7 +51,7 @@ struct WriteCase {
     Room room = Room::Plenty;
     bool closed_folder = false;  // a 0555 folder, which refuses new files to root too
     mode_t target_mode = 0644;
-    std::string error = {};  // none for success
+    std::string error = {};  // empty when the write succeeds
     bool names_path = false;
     std::optional<std::string> after = {};  // the target after the write; none when there is none
 };
