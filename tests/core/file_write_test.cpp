@@ -96,7 +96,8 @@ bool fill(const std::string& folder, Room room)
     off_t size = 0;
     while (::write(fd, block.data(), block.size()) == page)
         size += page;
-    const bool full = errno == ENOSPC && (room == Room::NoSpace || ::ftruncate(fd, size - page) == 0);
+    const bool full =
+        errno == ENOSPC && (room == Room::NoSpace || ::ftruncate(fd, size - page) == 0);
     ::close(fd);
     return full;
 }
@@ -151,8 +152,9 @@ TEST_P(WriteOnSmallDisk, KeepsThePreviousFileAndNamesItOnlyWhenOpeningIt)
         c.error.empty() ? "" : c.error + (c.names_path ? ": '" + path + "'" : "");
     EXPECT_EQ(read_bytes(dir / "detail"), expected_detail);
     // Compared by size first, so that a mismatch does not print 40 000 bytes.
-    const std::optional<std::string> after =
-        std::filesystem::exists(dir / "after") ? std::optional(read_bytes(dir / "after")) : std::nullopt;
+    const std::optional<std::string> after = std::filesystem::exists(dir / "after")
+                                                  ? std::optional(read_bytes(dir / "after"))
+                                                  : std::nullopt;
     ASSERT_EQ(after.has_value(), c.after.has_value());
     if (after) {
         ASSERT_EQ(after->size(), c.after->size());

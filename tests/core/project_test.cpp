@@ -318,7 +318,9 @@ TEST(LoadProject, NamesTheFileWhenItCannotBeRead)
 #ifndef _WIN32
     ASSERT_EQ(::mkfifo((dir / "pipe.vemk").c_str(), 0644), 0);
     std::filesystem::create_symlink("/dev/zero", dir / "zeros.vemk");
-    const auto invalid = [](const std::string& p) { return "[Errno 22] Invalid argument: '" + p + "'"; };
+    const auto invalid = [](const std::string& p) {
+        return "[Errno 22] Invalid argument: '" + p + "'";
+    };
 #endif
     struct Case {
         std::string path;
