@@ -22,4 +22,9 @@ std::string os_error_text(int error_number, std::string_view path)
     return text;
 }
 
+bool too_large_to_read(std::uint64_t size)
+{
+    return size > (std::uint64_t{1} << 30);
+}
+
 }  // namespace orvanta::_files

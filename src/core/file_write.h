@@ -7,6 +7,7 @@
 // and file_write_windows.cpp (wide-character calls; paths converted from UTF-8). What they share,
 // and what they differ in, is said here.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,8 +25,13 @@ std::string os_error_text(int error_number);
 // failure part-way leaves any previous file as it was and no temporary file behind. Otherwise it
 // behaves as a direct write: a target that may not be written is refused, a symbolic link keeps
 // pointing where it did, the target's permission bits (POSIX) or attributes (Windows) are kept,
-// and where the folder takes no new file the target is written in place. Returns nullopt, or the
-// error text naming `shown_path`.
+// and where the folder takes no new file the target is written in place, growing it to its new
+// size before any old byte is overwritten, so that a full disk leaves it as it was. Returns
+// nullopt, or the error text: it names `shown_path` where a direct write would have failed on
+// creating or opening the target (the access check, the direct open, the temporary file when no
+// target exists yet); any later step (the temporary file beside an existing target, writing,
+// flushing, closing, the permission bits or attributes, the rename, the in-place write) gives the
+// bare "[Errno N] text".
 //
 // On Windows the error numbers are the C runtime's for the system's error codes: a folder of the
 // target's name or a file held open by another program gives 13 (Permission denied), a path
@@ -34,7 +40,13 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
                                             std::string_view shown_path);
 
 // Reads the whole file at `path` into `out`. Returns nullopt, or the error text naming `path`.
+// Only a plain file is read (anything else gives 22, Invalid argument; a folder on POSIX 21, Is a
+// directory), never waiting for a writer, and none that is too large to read (27, File too large).
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out);
+
+// Whether a file of `size` bytes is refused by read_whole_file. A project of a million points is
+// about 40 MB; the limit is 1 GiB.
+bool too_large_to_read(std::uint64_t size);
 
 // The process's current folder, or nullopt with errno set.
 std::optional<std::string> current_dir();

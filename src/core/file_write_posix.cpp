@@ -3,6 +3,7 @@
 
 #include "file_write.h"
 
+#include <algorithm>
 #include <array>
 #include <climits>
 #include <cerrno>
@@ -47,16 +48,56 @@ int close_keeping(int fd, int error)
     return error;
 }
 
+// The detail of a failed step: only opening the target names it.
+std::optional<std::string> failure_after_opening(int error)
+{
+    if (error != 0)
+        return os_error_text(error);
+    return std::nullopt;
+}
+
 std::optional<std::string> write_directly(const std::string& path, std::string_view content,
                                           std::string_view shown)
 {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0)
         return os_error_text(errno, shown);
-    const int error = close_keeping(fd, write_all(fd, content) ? 0 : errno);
-    if (error != 0)
-        return os_error_text(error, shown);
-    return std::nullopt;
+    return failure_after_opening(close_keeping(fd, write_all(fd, content) ? 0 : errno));
+}
+
+// Writes over an existing file where no new file may be made beside it. The part of the new
+// content beyond the old end goes first, at the old end: when the disk has no room for it, the
+// file is cut back to its old length with no old byte touched. Only then is the old content
+// overwritten, which takes no new room, and the file cut to its new length.
+std::optional<std::string> write_in_place(const std::string& path, std::string_view content,
+                                          std::string_view shown)
+{
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (fd < 0)
+        return os_error_text(errno, shown);
+    int error = 0;
+    struct stat st;
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    const std::size_t old_size = error == 0 ? static_cast<std::size_t>(st.st_size) : 0;
+    if (error == 0 && content.size() > old_size
+        && (::lseek(fd, static_cast<off_t>(old_size), SEEK_SET) < 0
+            || !write_all(fd, content.substr(old_size)))) {
+        error = errno;
+        if (::ftruncate(fd, static_cast<off_t>(old_size)) != 0) {
+            // the first error is the one to report
+        }
+    }
+    if (error == 0
+        && (::lseek(fd, 0, SEEK_SET) < 0
+            || !write_all(fd, content.substr(0, std::min(old_size, content.size())))))
+        error = errno;
+    if (error == 0 && content.size() < old_size
+        && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
+        error = errno;
+    if (error == 0 && ::fsync(fd) != 0)
+        error = errno;
+    return failure_after_opening(close_keeping(fd, error));
 }
 
 // The file a path finally names once its symbolic links are followed; nullopt when that cannot
@@ -137,12 +178,14 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     std::string temporary;
     const int fd = create_temporary(*target, temporary);
     if (fd < 0) {
-        // Only a folder that refuses new files has the target written in place. Any other reason
-        // (no room for a new file, too many open files) would strike the direct write part-way,
-        // after it emptied the target: it is reported with the previous file untouched.
-        if (exists && errno != EACCES && errno != EPERM)
-            return os_error_text(errno, shown);
-        return write_directly(path, content, shown);
+        // Without a target, the direct write meets the same refusal on creating it. Beside one,
+        // only a folder that refuses new files has it written in place; any other reason (no room
+        // for a new file, too many open files) is reported with the previous file untouched.
+        if (!exists)
+            return write_directly(path, content, shown);
+        if (errno == EACCES || errno == EPERM)
+            return write_in_place(path, content, shown);
+        return os_error_text(errno);
     }
 
     int error = 0;
@@ -162,25 +205,33 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     error = close_keeping(fd, error);
     if (error == 0 && ::rename(temporary.c_str(), target->c_str()) != 0)
         error = errno;
-    if (error != 0) {
+    if (error != 0)
         ::unlink(temporary.c_str());
-        return os_error_text(error, shown);
-    }
-    return std::nullopt;
+    return failure_after_opening(error);
 }
 
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out)
 {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never blocking: a named pipe without a writer would wait for one. The open file is what is
+    // checked, so a link or a swap of names in between cannot slip a device past the check.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         return os_error_text(errno, path);
     out.clear();
+    int error = 0;
     struct stat st;
-    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
+    if (::fstat(fd, &st) != 0)
+        error = errno;
+    else if (S_ISDIR(st.st_mode))
+        error = EISDIR;
+    else if (!S_ISREG(st.st_mode))  // a device or pipe may never end
+        error = EINVAL;
+    else if (too_large_to_read(static_cast<std::uint64_t>(st.st_size)))
+        error = EFBIG;
+    else
         out.reserve(static_cast<std::size_t>(st.st_size));
     std::array<char, 1 << 16> buffer;
-    int error = 0;
-    for (;;) {
+    while (error == 0) {
         const ssize_t n = ::read(fd, buffer.data(), buffer.size());
         if (n < 0) {
             if (errno == EINTR)

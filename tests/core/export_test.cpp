@@ -360,7 +360,8 @@ TEST(ExportCsv, AFullDiskKeepsThePreviousFile)
             if (result.ok())
                 return 1;
             const std::string detail = result.failure().args["detail"];
-            return detail == "[Errno 27] File too large: '" + path + "'" ? 0 : 2;
+            // The write itself failed, not the opening of the target: the bare error.
+            return detail == "[Errno 27] File too large" ? 0 : 2;
         });
 
         EXPECT_EQ(status, 0);
@@ -389,7 +390,7 @@ TEST(ExportCsv, AFolderWithoutRoomForANewFileKeepsThePreviousFile)
         const auto result = export_csv(request);
         if (result.ok())
             return 1;
-        if (result.failure().args["detail"] != "[Errno 28] No space left on device: '" + path + "'")
+        if (result.failure().args["detail"] != "[Errno 28] No space left on device")
             return 2;
         return read_bytes(path) == "previous export" ? 0 : 3;
     });

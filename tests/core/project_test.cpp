@@ -6,7 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 namespace orvanta {
 namespace {
@@ -307,6 +312,16 @@ TEST(LoadProject, NamesTheFileWhenItCannotBeRead)
 {
     TempDir dir;
     std::filesystem::create_directory(dir / "folder.vemk");
+    // Sparse: its size is refused before a byte of it is read.
+    write_bytes(dir / "huge.vemk", "");
+    std::filesystem::resize_file(test::fs_path(dir / "huge.vemk"), (std::uintmax_t{1} << 30) + 1);
+#ifndef _WIN32
+    ASSERT_EQ(::mkfifo((dir / "pipe.vemk").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", dir / "zeros.vemk");
+    const auto invalid = [](const std::string& p) {
+        return "[Errno 22] Invalid argument: '" + p + "'";
+    };
+#endif
     struct Case {
         std::string path;
         std::string detail;
@@ -314,13 +329,20 @@ TEST(LoadProject, NamesTheFileWhenItCannotBeRead)
     for (const Case& c : std::vector<Case>{
              {dir / "missing.vemk",
               "[Errno 2] No such file or directory: '" + test::quoted(dir / "missing.vemk") + "'"},
+             {dir / "huge.vemk",
+              "[Errno 27] File too large: '" + test::quoted(dir / "huge.vemk") + "'"},
 #ifdef _WIN32
              {dir / "folder.vemk",
               "[Errno 13] Permission denied: '" + test::quoted(dir / "folder.vemk") + "'"},
 #else
              {dir / "folder.vemk", "[Errno 21] Is a directory: '" + (dir / "folder.vemk") + "'"},
+             // No plain file: refused at once, be it empty, endless or waiting for a writer.
+             {"/dev/null", invalid("/dev/null")},
+             {dir / "pipe.vemk", invalid(dir / "pipe.vemk")},
+             {dir / "zeros.vemk", invalid(dir / "zeros.vemk")},
 #endif
          }) {
+        SCOPED_TRACE(c.path);
         const auto result = load_project({c.path});
         ASSERT_FALSE(result.ok());
         EXPECT_EQ(result.failure().code, "read_failed");
@@ -374,8 +396,7 @@ TEST(SaveProject, AFullDiskKeepsThePreviousFile)
         const auto result = save_project({path, big});
         if (result.ok())
             return 1;
-        return result.failure().args["detail"] == "[Errno 27] File too large: '" + path + "'" ? 0
-                                                                                            : 2;
+        return result.failure().args["detail"] == "[Errno 27] File too large" ? 0 : 2;
     });
 
     EXPECT_EQ(status, 0);

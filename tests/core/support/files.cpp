@@ -11,7 +11,9 @@
 #include <random>
 
 #ifndef _WIN32
+#include <linux/capability.h>
 #include <sched.h>
+#include <sys/syscall.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -138,6 +140,23 @@ int run_on_small_filesystem(const std::string& folder, const std::string& option
             return NO_MOUNT;
         return body();
     });
+}
+
+bool drop_permission_override()
+{
+    // The system calls themselves: the C library wraps neither, and two bits need no library.
+    // Out of the permitted set as well, so that the child cannot raise them again.
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3] = {};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const int cap : {CAP_DAC_OVERRIDE, CAP_FOWNER}) {
+        const __u32 bit = 1u << (cap % 32);
+        data[cap / 32].effective &= ~bit;
+        data[cap / 32].permitted &= ~bit;
+        data[cap / 32].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
 #endif  // !_WIN32

@@ -56,6 +56,11 @@ int run_with_file_size_limit(long limit, const std::function<int()>& body);
 inline constexpr int NO_MOUNT = 99;
 int run_on_small_filesystem(const std::string& folder, const std::string& options,
                             const std::function<int()>& body);
+
+// Takes from this process, for good, the capabilities that let root pass over permission bits
+// (CAP_DAC_OVERRIDE, CAP_FOWNER), so that a folder without write permission refuses new files even
+// to root. Meant for a forked child; false when the system refuses.
+bool drop_permission_override();
 #endif
 
 }  // namespace orvanta::test
