@@ -97,7 +97,8 @@ wait_for_title() {
   fail "no window titled \"$1\" appeared; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
 }
 
-# Sends keys to the window whose title is $1, with the rest of the arguments as an xdotool command (there is no window manager to focus it).
+# Sends the xdotool command in the rest of the arguments to the window whose whole title is $1,
+# focused first (there is no window manager to do it).
 keys_to() {
   local id
   id=$(wait_for_title "$1")
