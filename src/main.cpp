@@ -1,5 +1,6 @@
 // The entry point: the start-up sequence, then the event loop.
 
+#include "file_size_signal.h"
 #include "i18n.h"
 #include "main_window.h"
 #include "startup.h"
@@ -79,6 +80,8 @@ int run(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Before anything can write a file: a size limit must fail a write, not end the program.
+    orvanta::platform::ignore_file_size_signal();
     try {
         return orvanta::run(argc, argv);
     } catch (const std::exception& e) {

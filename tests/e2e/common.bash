@@ -11,20 +11,34 @@ if [ ! -x "$app" ]; then
   exit 1
 fi
 
-# Never run on the developer's own screen: always a private X server. CTest runs these checks in
-# parallel, so each starts its search for a free display number at a different place.
-if [ -z "${ORVANTA_E2E_XVFB:-}" ]; then
-  export ORVANTA_E2E_XVFB=1
-  exec xvfb-run -a -n $((100 + RANDOM % 800)) -s "-screen 0 1600x1000x24" bash "$0" "$@"
-fi
-
 work=$(mktemp -d)
 app_pid=
+xvfb_pid=
 cleanup() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# Never run on the developer's own screen: always a private X server. Xvfb picks a free display
+# number itself and writes it to the pipe only once it accepts connections, so neither the checks
+# that CTest runs in parallel nor any other X server started meanwhile can take it first.
+mkfifo "$work/display"
+Xvfb -displayfd 3 -screen 0 1600x1000x24 -nolisten tcp -noreset \
+  >"$work/xvfb.log" 2>&1 3>"$work/display" &
+xvfb_pid=$!
+display=
+read -r -t 60 display <"$work/display" || true
+if [ -z "$display" ]; then
+  echo "FAIL: the X server did not start; its output:" >&2
+  cat "$work/xvfb.log" >&2
+  exit 1
+fi
+export DISPLAY=:$display
 
 # Settings and caches go to the scratch folder, never to the user's.
 export HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_CACHE_HOME=$work/cache
@@ -81,6 +95,16 @@ wait_for_title() {
     sleep 0.2
   done
   fail "no window titled \"$1\" appeared; windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')"
+}
+
+# Sends the xdotool command in the rest of the arguments to the window whose whole title is $1,
+# focused first (there is no window manager to do it).
+keys_to() {
+  local id
+  id=$(wait_for_title "$1")
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  shift
+  xdotool "$@"
 }
 
 # Quits through the window's own shortcut (Ctrl+Q) and checks for a clean exit with status 0.

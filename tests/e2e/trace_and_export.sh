@@ -53,15 +53,6 @@ cat > "$work/plot.vemk" <<'JSON'
 }
 JSON
 
-# Sends keys to the window whose title is $1 (there is no window manager to focus it).
-keys_to() {
-  local id
-  id=$(wait_for_title "$1")
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  shift
-  xdotool "$@"
-}
-
 start_app "$app" "$work/plot.vemk"
 keys_to "plot.vemk — Orvanta 1.0.0" key --clearmodifiers ctrl+t
 # The traced points mark the document modified.
