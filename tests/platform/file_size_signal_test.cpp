@@ -128,7 +128,8 @@ TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProcessGoesOn)
         if (c.ignore) {
             EXPECT_EQ(end.signal, 0) << strsignal(end.signal);
             EXPECT_EQ(end.exit_status, 0);
-            EXPECT_EQ(end.report, "[Errno 27] File too large: '" + path + "'");
+            // Writing beside an existing file, not opening it, fails: the detail names no path.
+            EXPECT_EQ(end.report, "[Errno 27] File too large");
             EXPECT_EQ(dir.names(), std::vector<std::string>{"data.csv"});  // no temporary file
         } else {
             EXPECT_EQ(end.signal, SIGXFSZ) << "exit status " << end.exit_status << ": " << end.report;
