@@ -34,8 +34,10 @@ std::string os_error_text(int error_number);
 // bare "[Errno N] text".
 //
 // On Windows the error numbers are the C runtime's for the system's error codes: a folder of the
-// target's name or a file held open by another program gives 13 (Permission denied), a path
-// through a plain file 2 (No such file or directory), an invalid name 22 (Invalid argument).
+// target's name or a file that another program holds open without sharing writing gives 13
+// (Permission denied), a path through a plain file 2 (No such file or directory), an invalid name
+// 22 (Invalid argument). A file held open with write sharing cannot be replaced: it is written in
+// place. Devices (NUL, CON, in any folder) are written, never replaced.
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view content,
                                             std::string_view shown_path);
 
@@ -50,5 +52,19 @@ bool too_large_to_read(std::uint64_t size);
 
 // The process's current folder, or nullopt with errno set.
 std::optional<std::string> current_dir();
+
+// The form of a full Windows path (as GetFullPathNameW gives it) that passes the system's limit of
+// 260 characters: "\\?\" before a drive path, "\\?\UNC\" in place of a share's leading "\\". Such
+// a path is taken literally, so it must already read as the system reads it: one that does not (a
+// "/", a "." or ".." part, a name ending in a dot or a space), a device name ("nul",
+// "C:\dir\con.txt"), one that already begins with "\\?\" or "\\.\", and a relative one are given
+// back unchanged. A pure function, for any host.
+std::wstring extended_path(std::wstring_view full_path);
+
+#ifdef _WIN32
+// The path as the file access hands it to the system: an absolute one in its full form, through
+// GetFullPathNameW and extended_path; any other unchanged.
+std::wstring system_path(const std::wstring& path);
+#endif
 
 }  // namespace orvanta::_files

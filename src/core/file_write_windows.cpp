@@ -122,8 +122,43 @@ int close_keeping(HANDLE file, int error)
     return error;
 }
 
-// As the C runtime opens a file for writing with truncation: sharing reading and writing. An
-// existing file is opened and then emptied, so that its attributes (hidden, system) stay.
+bool seek(HANDLE file, std::size_t offset)
+{
+    LARGE_INTEGER to;
+    to.QuadPart = static_cast<LONGLONG>(offset);
+    return ::SetFilePointerEx(file, to, nullptr, FILE_BEGIN);
+}
+
+// Writes `content` as the whole content of the open file; returns 0 or an errno value. A disk
+// file never loses its old content to a failure: the part of the new content beyond the old end
+// goes first, at the old end, where it takes real space (setting the end of the file alone
+// reserves none on some file systems); if that fails, the file is cut back to its old length,
+// its old bytes untouched. Only then are the old bytes overwritten and the file cut to the new
+// length. Any other file (a device such as NUL or CON) is simply written: it has no end to set.
+int write_in_place(HANDLE file, std::string_view content)
+{
+    if (::GetFileType(file) != FILE_TYPE_DISK)
+        return write_all(file, content) ? 0 : last_errno();
+    LARGE_INTEGER size;
+    if (!::GetFileSizeEx(file, &size))
+        return last_errno();
+    const std::size_t old = static_cast<std::size_t>(
+        std::min<unsigned long long>(static_cast<unsigned long long>(size.QuadPart), content.size()));
+    if (content.size() > old && (!seek(file, old) || !write_all(file, content.substr(old)))) {
+        const int error = last_errno();
+        if (seek(file, old))
+            ::SetEndOfFile(file);
+        return error;
+    }
+    if (!seek(file, 0) || !write_all(file, content.substr(0, old)) || !seek(file, content.size())
+        || !::SetEndOfFile(file))
+        return last_errno();
+    return 0;
+}
+
+// As the C runtime opens a file for writing: sharing reading and writing. An existing file is
+// written in place, so that its attributes (hidden, system) stay. Only a failure to open it
+// names the path.
 std::optional<std::string> write_directly(const std::wstring& path, std::string_view content,
                                           std::string_view shown)
 {
@@ -131,12 +166,9 @@ std::optional<std::string> write_directly(const std::wstring& path, std::string_
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return os_error_text(last_errno(), shown);
-    int error = 0;
-    if (!::SetEndOfFile(file) || !write_all(file, content))
-        error = last_errno();
-    error = close_keeping(file, error);
+    const int error = close_keeping(file, write_in_place(file, content));
     if (error != 0)
-        return os_error_text(error, shown);
+        return os_error_text(error);
     return std::nullopt;
 }
 
@@ -205,6 +237,24 @@ constexpr DWORD KEPT_ATTRIBUTES = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM
 
 }  // namespace
 
+std::wstring system_path(const std::wstring& path)
+{
+    const bool absolute = (path.size() >= 3 && path[1] == L':' && is_separator(path[2]))
+        || (path.size() >= 2 && is_separator(path[0]) && is_separator(path[1]));
+    if (!absolute || path.starts_with(L"\\\\?\\") || path.starts_with(L"\\\\.\\"))
+        return path;
+    std::wstring full(MAX_PATH, L'\0');
+    DWORD n = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    if (n >= full.size()) {
+        full.resize(n);
+        n = ::GetFullPathNameW(path.c_str(), static_cast<DWORD>(full.size()), full.data(), nullptr);
+    }
+    if (n == 0 || n >= full.size())
+        return path;  // the system then tells what is wrong with it
+    full.resize(n);
+    return extended_path(full);
+}
+
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view content,
                                             std::string_view shown)
 {
@@ -213,6 +263,7 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
         return os_error_text(EINVAL, shown);
     if (wide.empty() || is_separator(wide.back()))
         return write_directly(wide, content, shown);
+    wide = system_path(wide);
 
     const DWORD path_attributes = ::GetFileAttributesW(wide.c_str());
     const std::optional<std::wstring> target = final_target(wide, path_attributes);
@@ -222,9 +273,9 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists) {
         const DWORD why = ::GetLastError();
-        // Anything but a plain missing file (a missing folder, an invalid name) is told by the
-        // direct write, which fails the same way without creating anything.
-        if (why != ERROR_FILE_NOT_FOUND)
+        // Anything but a plain missing file (a missing folder, an invalid name, a device) is told
+        // or written by the direct write, which fails the same way without creating anything.
+        if (why != ERROR_FILE_NOT_FOUND || wide.starts_with(L"\\\\.\\"))
             return write_directly(wide, content, shown);
     } else {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -250,11 +301,11 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     const HANDLE file = create_temporary(*target, temporary);
     if (file == INVALID_HANDLE_VALUE) {
         // Only a folder that refuses new files has the target written in place. Any other reason
-        // would strike the direct write part-way, after it emptied the target: it is reported
-        // with the previous file untouched.
+        // would strike the direct write part-way: it is reported with the previous file
+        // untouched.
         const DWORD why = ::GetLastError();
         if (exists && why != ERROR_ACCESS_DENIED)
-            return os_error_text(errno_of(why), shown);
+            return os_error_text(errno_of(why));
         return write_directly(wide, content, shown);
     }
 
@@ -266,17 +317,27 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     if (error == 0 && exists && kept != FILE_ATTRIBUTE_ARCHIVE
         && !::SetFileAttributesW(temporary.c_str(), kept != 0 ? kept : FILE_ATTRIBUTE_NORMAL))
         error = last_errno();
-    // The move that replaces an existing file. Windows refuses it while another program holds
-    // the target open (ERROR_ACCESS_DENIED or ERROR_SHARING_VIOLATION, both Errno 13); the
-    // target is then as it was.
+    DWORD move_error = ERROR_SUCCESS;
     if (error == 0
         && !::MoveFileExW(temporary.c_str(), target->c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = last_errno();
-    if (error != 0) {
-        ::DeleteFileW(temporary.c_str());
-        return os_error_text(error, shown);
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        move_error = ::GetLastError();
+        error = errno_of(move_error);
     }
+    if (error != 0)
+        ::DeleteFileW(temporary.c_str());
+    // Windows refuses the move while another program holds the target open (both codes are
+    // Errno 13). Where that program shares writing, the target is written in place, as a direct
+    // write would; otherwise it stays as it was.
+    if (exists && (move_error == ERROR_SHARING_VIOLATION || move_error == ERROR_ACCESS_DENIED)) {
+        const HANDLE held = ::CreateFileW(target->c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (held != INVALID_HANDLE_VALUE)
+            error = close_keeping(held, write_in_place(held, content));
+    }
+    if (error != 0)
+        return os_error_text(error);
     return std::nullopt;
 }
 
@@ -285,26 +346,33 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string&
     std::wstring wide;
     if (!widen(path, wide))
         return os_error_text(EINVAL, path);
-    const HANDLE file = ::CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE file = ::CreateFileW(system_path(wide).c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return os_error_text(last_errno(), path);
     out.clear();
+    // Only a disk file of a bounded size is read: a pipe or a device could give text without end,
+    // or none, ever.
     LARGE_INTEGER size;
-    if (::GetFileType(file) == FILE_TYPE_DISK && ::GetFileSizeEx(file, &size) && size.QuadPart > 0)
+    int error = 0;
+    if (::GetFileType(file) != FILE_TYPE_DISK)
+        error = EINVAL;
+    else if (!::GetFileSizeEx(file, &size))
+        error = last_errno();
+    else if (too_large_to_read(static_cast<std::uint64_t>(size.QuadPart)))
+        error = EFBIG;
+    else
         out.reserve(static_cast<std::size_t>(size.QuadPart));
     std::vector<char> buffer(1 << 16);
-    int error = 0;
-    for (;;) {
+    while (error == 0) {
         DWORD n = 0;
-        if (!::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr)) {
-            if (::GetLastError() != ERROR_BROKEN_PIPE)  // the end of a pipe
-                error = last_errno();
+        if (!::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr))
+            error = last_errno();
+        else if (n == 0)
             break;
-        }
-        if (n == 0)
-            break;
-        out.append(buffer.data(), n);
+        else
+            out.append(buffer.data(), n);
     }
     error = close_keeping(file, error);
     if (error != 0)

@@ -105,12 +105,12 @@ TEST(FileAccess, AHiddenTargetIsReplacedAndStaysHidden)
     EXPECT_EQ(dir.names(), std::vector<std::string>{"hidden.csv"});
 }
 
-// Another program holds the target open: sharing reading and writing but not its deletion, so the
-// move over it is refused; or sharing nothing, so even opening it is refused. Either way the old
-// file stays and no temporary file is left.
+// Another program holds the target open without sharing writing (sharing reading, or nothing), so
+// opening it for writing is refused: the old file stays and no temporary file is left. One that
+// shares writing has the target written in place (windows_files_test.cpp).
 TEST(FileAccess, ATargetHeldOpenElsewhereIsReportedAndKept)
 {
-    for (const DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}, DWORD{0}}) {
+    for (const DWORD share : {DWORD{FILE_SHARE_READ}, DWORD{0}}) {
         SCOPED_TRACE(share);
         TempDir dir;
         const std::string path = dir / "held.vemk";

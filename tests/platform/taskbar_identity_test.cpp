@@ -1,4 +1,6 @@
 // The real taskbar call, run where it exists (the Windows build; under Wine in scripts/test-windows).
+// Wine's call is a stub that takes any identity and cannot be read back: there the test proves only
+// that the call is made and linked.
 // The exact identity text is checked by the start-up test (tests/shell/startup_test.cpp).
 
 #include "taskbar_identity.h"
