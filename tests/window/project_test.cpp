@@ -500,6 +500,9 @@ TEST(WindowProject, EveryAcceptedProjectOpensTheSameAfterASave)
   "app_version": "0.0.1"
 })",
          "Neispravni podaci za X1/X2."},
+        // Kept as corner and size, this region's lower edge comes back rounded; once saved, it stays.
+        {"region_whose_height_rounds", R"({"image_path": "chart.png",
+  "trace": {"roi": [0.1, 1e16, 0.7, 1.5]}, "format": 1})"},
         {"bad_calibration_values", R"({"image_path": "chart.png",
   "calibration": {"x1": {"px": [100, 420], "value": "-1e308"}, "x2": {"px": [500, 420], "value": "1e308"},
                   "y1": {"px": [60, 400], "value": "0"}, "y2": {"px": [60, 50], "value": "100"}},
