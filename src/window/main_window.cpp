@@ -99,6 +99,12 @@ void _set_state(QWidget* widget, const char* name, const QString& value)
     widget->style()->polish(widget);
 }
 
+void _show_whole(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setToolTip(text);
+}
+
 QIcon _color_icon(const QColor& color, int width, int height)
 {
     QPixmap pm(width, height);
@@ -473,6 +479,21 @@ void MainWindow::_setup_widgets()
             _click_on_access(tool);
     for (const char* key : CALIB_KEYS)
         _name_by_text(calib_labels.at(key));
+    // A marker dragged far off the image has a position of hundreds of digits, and so has the
+    // pointer's axis value on an axis that spans 1e300. Such a label may then be cut (the tooltip
+    // shows it whole), but it must never widen the panel and push the trace controls out of view:
+    // its smallest width is set, not taken from its text. A pixel label also must not squeeze the
+    // value field beside it: it grows no wider than a position on any image of up to 99 999 pixels
+    // needs.
+    w.lblCursor->setMinimumWidth(1);
+    for (const char* key : CALIB_KEYS) {
+        QLabel* label = calib_labels.at(key);
+        label->ensurePolished();
+        label->setMinimumWidth(1);
+        const QMargins m = label->contentsMargins();
+        label->setMaximumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("-99999.9; -99999.9")) +
+                               m.left() + m.right() + 2 * label->margin());
+    }
     for (QLabel* label : {w.lblHint, w.lblCalibStatus, w.lblTraceInfo, w.lblCursor, w.lblPointCount})
         _name_by_text(label);
 

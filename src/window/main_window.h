@@ -116,6 +116,9 @@ QColor calib_color(const QString& key);
 
 // Sets a dynamic property and re-applies the style so that style-sheet selectors see it at once.
 void _set_state(QWidget* widget, const char* name, const QString& value);
+// Shows `text` in a value label and the same whole text in its tooltip, for when the label is
+// too narrow to show it all.
+void _show_whole(QLabel* label, const QString& text);
 // An icon that is one solid rectangle of `color`.
 QIcon _color_icon(const QColor& color, int width = 14, int height = 14);
 // Scene positions of the markers, one (u, v) row per marker, in order.
@@ -343,6 +346,11 @@ public:
 
     // The marker of `key` in calib_markers, or null.
     CalibMarker* calib_marker(const QString& key) const;
+
+protected:
+    // Hands a loaded picture to the canvas: the step of an image load, after the document reset,
+    // that can still run out of memory.
+    virtual void _show_picture(const QPixmap& picture);
 };
 
 }  // namespace orvanta

@@ -47,7 +47,7 @@ void MainWindow::_on_calib_moved(const QString& key)
     if (!marker)
         return;
     const QPointF p = marker->pos();
-    calib_labels.at(key)->setText(_fixed(p.x(), 1) + QStringLiteral("; ") + _fixed(p.y(), 1));
+    _show_whole(calib_labels.at(key), _fixed(p.x(), 1) + QStringLiteral("; ") + _fixed(p.y(), 1));
     _recompute_calibration();
     _set_dirty();
 }
@@ -91,7 +91,7 @@ void MainWindow::clear_calibration()
     calib_markers.clear();
     for (const char* k : CALIB_KEYS) {
         const QString key = QString::fromLatin1(k);
-        calib_labels.at(key)->setText(QString::fromUtf8(NO_POSITION));
+        _show_whole(calib_labels.at(key), QString::fromUtf8(NO_POSITION));
         calib_edits.at(key)->clear();
     }
     _recompute_calibration();

@@ -42,7 +42,7 @@ void MainWindow::_reset_document()
     w.lblTraceInfo->clear();
 
     for (const char* key : CALIB_KEYS) {
-        calib_labels.at(key)->setText(QStringLiteral("—"));
+        main_window::_show_whole(calib_labels.at(key), QStringLiteral("—"));
         QLineEdit* edit = calib_edits.at(key);
         edit->blockSignals(true);
         edit->clear();

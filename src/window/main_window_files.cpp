@@ -83,10 +83,13 @@ bool MainWindow::_load_image_file(const QString& path)
     RgbImage rgb = main_window::_qimage_to_rgb(image);
 
     pixmap.reset();
+    // From the reset on, the document is no longer the project's: should a later step fail, a
+    // plain save must not write the emptied document over the previous project file.
+    project_path.reset();
     _reset_document();
     pixmap = std::move(shown);
     image_rgb = std::move(rgb);
-    view->set_image(*pixmap);
+    _show_picture(*pixmap);
     image_path = _canonical(path);
     _remember_dir(path);
     QTimer::singleShot(0, view, [v = view] { v->fit(); });
@@ -98,6 +101,11 @@ bool MainWindow::_load_image_file(const QString& path)
              QString::number(image.height())}),
         5000);
     return true;
+}
+
+void MainWindow::_show_picture(const QPixmap& picture)
+{
+    view->set_image(picture);
 }
 
 QString MainWindow::_last_dir()

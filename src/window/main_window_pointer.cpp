@@ -139,7 +139,7 @@ void MainWindow::_update_loupe(std::optional<QPointF> pos)
     picture.fill(QColor(QStringLiteral("#7f7f7f")));
     if (!pixmap || !pos) {
         w.lblLoupe->setPixmap(picture);
-        w.lblCursor->setText(QStringLiteral("—"));
+        _show_whole(w.lblCursor, QStringLiteral("—"));
         return;
     }
 
@@ -187,7 +187,7 @@ void MainWindow::_update_loupe(std::optional<QPointF> pos)
         text += QStringLiteral("\nX = ") + _fmt(data->first.at(0));
         text += QStringLiteral("\nY = ") + _fmt(data->second.at(0));
     }
-    w.lblCursor->setText(text);
+    _show_whole(w.lblCursor, text);
 }
 
 }  // namespace orvanta

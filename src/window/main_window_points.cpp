@@ -117,6 +117,8 @@ int MainWindow::_restore_points(const std::vector<RemovedPoint>& removed)
         const SeriesRef owner = entry->series.lock();
         if (!owner || std::find(series.begin(), series.end(), owner) == series.end())
             continue;
+        // The series may have been recoloured while the point was away.
+        entry->marker->set_color(owner->color);
         scene()->addItem(entry->marker.get());
         auto group = std::find_if(groups.begin(), groups.end(),
                                   [&](const auto& g) { return g.first == owner.get(); });

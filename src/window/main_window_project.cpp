@@ -292,7 +292,7 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
         calib_edits.at(key)->setText(text(value));
         const Json* px = entry ? member(*entry, "px") : nullptr;
         const auto pos = point(px);
-        if (present(px) && (!pos || px->size() != 2))
+        if (present(px) && !pos)
             note(point_part);
         if (pos)
             _place_calib_marker(QString::fromLatin1(key), *pos);
@@ -337,7 +337,7 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
             if (points && points->is_array()) {
                 for (const Json& p : *points) {
                     const auto pos = point(&p);
-                    if (!pos || p.size() != 2)
+                    if (!pos)
                         note(points_part);
                     if (pos)
                         _create_point(target, *pos);
@@ -409,12 +409,17 @@ void MainWindow::_apply_project(const Json& content, QStringList* ignored)
         w.spinTraceDy->setValue(read_whole(*trace, "dy", QStringLiteral("Δy")).value_or(5));
         const Json* roi = member(*trace, "roi");
         const auto edges = counts_true(roi) ? leading_numbers(roi, 4) : std::nullopt;
-        if (counts_true(roi) && !edges)
-            note(_tr(QT_TRANSLATE_NOOP("MainWindow", "oblast")));
+        std::optional<QRectF> region;
         if (edges)
-            trace_roi = QRectF(QPointF((*edges)[0], (*edges)[1]), QPointF((*edges)[2], (*edges)[3]));
-        else
-            trace_roi.reset();
+            region = QRectF(QPointF((*edges)[0], (*edges)[1]), QPointF((*edges)[2], (*edges)[3]));
+        // Edges far apart can overflow the width or height, and with them every later use of the
+        // region and the edges that a save writes back.
+        if (region && !(std::isfinite(region->width()) && std::isfinite(region->height()) &&
+                        std::isfinite(region->right()) && std::isfinite(region->bottom())))
+            region.reset();
+        if (counts_true(roi) && !region)
+            note(_tr(QT_TRANSLATE_NOOP("MainWindow", "oblast")));
+        trace_roi = region;
     }
 
     hold.held = false;

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace orvanta {
 
@@ -70,6 +71,8 @@ void MainWindow::_set_active(int index)
     w.comboSeries->blockSignals(true);
     w.comboSeries->setCurrentIndex(active);
     w.comboSeries->blockSignals(false);
+    // The colour button shows no colour of its own; screen readers hear the active series' colour.
+    w.btnSeriesColor->setAccessibleDescription(active_series().color.name());
     for (std::size_t i = 0; i < series.size(); ++i) {
         const bool is_active = static_cast<int>(i) == active;
         for (const PointRef& marker : series[i]->items) {
@@ -127,6 +130,7 @@ void MainWindow::change_series_color()
     for (const PointRef& marker : s.items)
         marker->set_color(color);
     w.comboSeries->setItemIcon(active, _color_icon(color));
+    w.btnSeriesColor->setAccessibleDescription(color.name());
     _set_dirty();
 }
 

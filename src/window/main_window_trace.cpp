@@ -38,6 +38,9 @@ void MainWindow::_set_trace_color(const QColor& color)
     trace_color = color;
     w.btnTraceColor->setIcon(_color_icon(color, 48, 14));
     w.btnTraceColor->setText(color.name());
+    // The button's accessible name replaces its caption for screen readers; the colour is told
+    // in its description instead.
+    w.btnTraceColor->setAccessibleDescription(color.name());
 }
 
 void MainWindow::choose_trace_color()

@@ -206,6 +206,14 @@ TEST(ComputeCalibration, ChecksOfOneAxisRunInTheirOrder)
          "Neispravni podaci za Y1/Y2."},
         {"direction overflows", y_axis({{100, -1.7e308}, 0}, {{100, 1.7e308}, 1}), false, "bad_data",
          "Neispravni podaci za Y1/Y2."},
+        {"squared length overflows", y_axis({{100, -1e154}, 0}, {{100, 1e154}, 1}), false, "bad_data",
+         "Neispravni podaci za Y1/Y2."},
+        {"span of values overflows", y_axis({{100, 500}, -1e308}, {{100, 100}, 1e308}), false, "bad_data",
+         "Neispravni podaci za Y1/Y2."},
+        {"overflowing span before coincidence", y_axis({{100, 500}, -1e308}, {{100, 500}, 1e308}), false,
+         "bad_data", "Neispravni podaci za Y1/Y2."},
+        {"a log axis checks its values' signs, not their span", y_axis({{100, 500}, -1e308}, {{100, 100}, 1e308}),
+         true, "log_positive", "Log skala: vrijednosti Y1 i Y2 moraju biti > 0."},
         {"0.999 pixels apart", y_axis({{100, 500}, 0}, {{100, 500.999}, 1}), false, "coincide",
          "Tačke Y1 i Y2 se poklapaju na slici."},
         {"coincidence before equal values", y_axis({{100, 500}, 1}, {{100.5, 500}, 1}), false, "coincide",
@@ -251,12 +259,48 @@ TEST(ComputeCalibration, ParallelAxesFailLastAndOnlyBelowTheSineLimit)
 
 TEST(ComputeCalibration, VeryLongAxesAreNotTakenForParallel)
 {
+    // 1e154 is about as long as an axis may be: its squared length, 1e308, is still finite.
     const auto with_y = [](PixelPoint y2) {
         std::map<std::string, ReferencePoint> p{
-            {"x1", {{0, 0}, 0}}, {"x2", {{1e200, 0}, 1}}, {"y1", {{0, 0}, 0}}, {"y2", {y2, 1}}};
+            {"x1", {{0, 0}, 0}}, {"x2", {{1e154, 0}, 1}}, {"y1", {{0, 0}, 0}}, {"y2", {y2, 1}}};
         return compute_calibration(request_with(p)).ok();
     };
-    EXPECT_TRUE(with_y({0, 1e200}));     // the cross product overflows
-    EXPECT_TRUE(with_y({1e108, 1.5e108}));  // only the product of the lengths overflows
-    EXPECT_FALSE(with_y({1e200, 1e190}));
+    EXPECT_TRUE(with_y({0, 1e154}));
+    EXPECT_TRUE(with_y({-1e153, 1.5e153}));
+    EXPECT_FALSE(with_y({1e154, 1e144}));
+}
+
+// Results that every mapping would turn into inf or nan are refused, whichever input overflows.
+TEST(ComputeCalibration, AxesWhoseMappingWouldOverflowAreBadData)
+{
+    struct Case {
+        const char* name;
+        std::map<std::string, ReferencePoint> points;
+        bool ok;
+        const char* p1;
+    };
+    const auto with = [](std::initializer_list<std::pair<const std::string, ReferencePoint>> changes) {
+        auto p = upright();
+        for (const auto& [key, point] : changes)
+            p[key] = point;
+        return p;
+    };
+    const std::vector<Case> cases{
+        {"values -1e308 and 1e308", with({{"x1", {{100, 500}, -1e308}}, {"x2", {{500, 500}, 1e308}}}), false, "X"},
+        {"values -1e308 and 7e307", with({{"x1", {{100, 500}, -1e308}}, {"x2", {{500, 500}, 7e307}}}), true, ""},
+        {"reference pixel at (1e308, -1e308)", with({{"x1", {{1e308, -1e308}, 0}}}), false, "X"},
+        {"axis 1e200 long", with({{"y2", {{100, 1e200}, 1}}}), false, "Y"},
+        {"axis 1e154 long", with({{"y2", {{100, -1e154}, 1}}}), true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto r = compute_calibration(request_with(c.points));
+        if (c.ok) {
+            EXPECT_TRUE(r.ok());
+            continue;
+        }
+        const std::string n1 = std::string(c.p1) + "1";
+        const std::string n2 = std::string(c.p1) + "2";
+        expect_failure(r, "bad_data", "Neispravni podaci za " + n1 + "/" + n2 + ".", {{"p1", n1}, {"p2", n2}});
+    }
 }

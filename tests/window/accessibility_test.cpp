@@ -11,6 +11,7 @@
 #include <QAbstractSpinBox>
 #include <QAccessible>
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QGroupBox>
@@ -27,7 +28,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace orvanta {
 namespace {
@@ -172,6 +176,72 @@ TEST_F(Accessibility, ValueLabelsAreNamedByTheirValueNotByTheirGroup)
               win->calib_labels.at("x1")->text());
     EXPECT_NE(win->calib_labels.at("x1")->text(), "—");
     EXPECT_EQ(access(win->w.lblCalibStatus)->text(QAccessible::Name), win->w.lblCalibStatus->text());
+}
+
+// A colour button keeps its own name and tells its colour in its description, whichever way the
+// colour changes.
+TEST_F(Accessibility, ColourButtonsTellTheirColour)
+{
+    auto win = make_window();
+    win->show();
+    load_blank(*win);
+    const auto told = [&](QWidget* button) {
+        QAccessibleInterface* iface = access(button);
+        return std::make_pair(iface->text(QAccessible::Name), iface->text(QAccessible::Description));
+    };
+    using Told = std::pair<QString, QString>;
+    QPushButton* trace = win->w.btnTraceColor;
+    QPushButton* series = win->w.btnSeriesColor;
+    EXPECT_EQ(told(trace), Told("Boja krive", "#ff0000"));
+    EXPECT_EQ(told(series), Told("Boja serije", "#d62728"));
+
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        const char* trace_colour;
+        const char* series_colour;
+    };
+    const auto colour_dialog = [](QColor colour) {
+        answer_next_modal([colour](QWidget* m) {
+            auto* dialog = qobject_cast<QColorDialog*>(m);
+            ASSERT_NE(dialog, nullptr);
+            dialog->setCurrentColor(colour);
+            dialog->accept();
+        });
+    };
+    const std::vector<Step> steps{
+        {"trace colour chosen in its dialog",
+         [&] {
+             colour_dialog(QColor(0xd9, 0x1a, 0x1a));
+             trace->click();
+         },
+         "#d91a1a", "#d62728"},
+        {"trace colour picked from the image",
+         [&] {
+             win->start_pending(QStringLiteral("color"));
+             win->_on_left_clicked({10, 10});
+         },
+         "#ffffff", "#d62728"},
+        {"second series made active", [&] { win->_set_active(win->_add_series()); }, "#ffffff", "#1f77b4"},
+        {"series recoloured",
+         [&] {
+             colour_dialog(QColor(0x00, 0x80, 0xff));
+             series->click();
+         },
+         "#ffffff", "#0080ff"},
+        {"first series chosen again", [&] { win->w.comboSeries->setCurrentIndex(0); }, "#ffffff", "#d62728"},
+        {"project applied",
+         [&] {
+             win->_apply_project(Json::parse(R"({"series": [{"color": "#123456"}], "trace": {"color": "#abcdef"}})"));
+         },
+         "#abcdef", "#123456"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        EXPECT_EQ(told(trace), Told("Boja krive", step.trace_colour));
+        EXPECT_EQ(told(series), Told("Boja serije", step.series_colour));
+    }
 }
 
 TEST_F(Accessibility, PickButtonsOfferPressAndToggleAndBothStartThePick)

@@ -6,11 +6,14 @@
 #include "image_view.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTimer>
 
@@ -97,6 +100,13 @@ INSTANTIATE_TEST_SUITE_P(
         StatusCase{"coincide", {{"x1", {100, 420}}, {"x2", {100.5, 420}}, {"y1", {60, 400}}, {"y2", {60, 50}}},
                    {{"x1", "0"}, {"x2", "10"}, {"y1", "0"}, {"y2", "100"}}, false,
                    "Tačke X1 i X2 se poklapaju na slici.", "error", {}},
+        // Every X would be mapped to inf: the values' span overflows.
+        StatusCase{"axis values too far apart", ALL_MARKERS,
+                   {{"x1", "-1e308"}, {"x2", "1e308"}, {"y1", "0"}, {"y2", "100"}}, false,
+                   "Neispravni podaci za X1/X2.", "error", {}},
+        StatusCase{"reference pixel too far off", {{"x1", {1e308, -1e308}}, {"x2", {500, 420}}, {"y1", {60, 400}}, {"y2", {60, 50}}},
+                   {{"x1", "0"}, {"x2", "10"}, {"y1", "0"}, {"y2", "100"}}, false,
+                   "Neispravni podaci za X1/X2.", "error", {}},
         StatusCase{"log axis with zero", ALL_MARKERS, {{"x1", "0"}, {"x2", "10"}, {"y1", "0"}, {"y2", "100"}},
                    true, "Log skala: vrijednosti X1 i X2 moraju biti > 0.", "error", {}},
         StatusCase{"parallel axes",
@@ -132,6 +142,70 @@ TEST(CalibrationMarkers, FirstPlacementCreatesTheMarkerAndShowsItsPixel)
 
     win->_place_calib_marker(QStringLiteral("y2"), {5, 6});
     EXPECT_EQ(win->calib_marker(QStringLiteral("y2"))->color().name(), QStringLiteral("#008a3e"));
+}
+
+TEST(CalibrationMarkers, AFarPositionIsShownWholeInTheTooltipWithoutWideningThePanel)
+{
+    auto win = make_window();
+    win->ui->resize(1200, 800);
+    win->show();
+    load_blank(*win);
+    auto* panel = win->ui->findChild<QWidget*>(QStringLiteral("panelTools"));
+    auto* scroll = win->ui->findChild<QScrollArea*>(QStringLiteral("scrollTools"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    // A position on a large image is shown whole.
+    win->_place_calib_marker(QStringLiteral("x1"), {-99999.9, -99999.9});
+    QCoreApplication::processEvents();
+    EXPECT_GE(px_label(*win, "x1")->width(), px_label(*win, "x1")->sizeHint().width());
+    const int edit_width = edit(*win, "x1")->width();
+    win->_place_calib_marker(QStringLiteral("x1"), {120, 33});
+    QCoreApplication::processEvents();
+    EXPECT_EQ(px_label(*win, "x1")->toolTip(), QStringLiteral("120.0; 33.0"));
+    const int smallest = panel->minimumSizeHint().width();
+    const int width = panel->width();
+
+    win->_place_calib_marker(QStringLiteral("x1"), {1e300, 33});
+    QCoreApplication::processEvents();
+    const QString text = px_label(*win, "x1")->text();
+    EXPECT_GT(text.size(), 300);
+    EXPECT_TRUE(text.endsWith(QStringLiteral(".0; 33.0")));
+    EXPECT_EQ(px_label(*win, "x1")->toolTip(), text);
+    EXPECT_EQ(panel->minimumSizeHint().width(), smallest);
+    EXPECT_EQ(panel->width(), width);
+    EXPECT_GE(edit(*win, "x1")->width(), edit_width - 2);  // the value field keeps its room
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+
+    win->clear_calibration();
+    EXPECT_EQ(px_label(*win, "x1")->toolTip(), QStringLiteral("—"));
+}
+
+TEST(CalibrationValues, AHugeAxisValueUnderThePointerDoesNotWidenThePanel)
+{
+    auto win = make_window();
+    win->ui->resize(1200, 800);
+    win->show();
+    load_blank(*win);
+    calibrate(*win);
+    auto* panel = win->ui->findChild<QWidget*>(QStringLiteral("panelTools"));
+    auto* scroll = win->ui->findChild<QScrollArea*>(QStringLiteral("scrollTools"));
+    ASSERT_NE(panel, nullptr);
+    ASSERT_NE(scroll, nullptr);
+    win->_update_loupe(QPointF(300, 300));
+    QCoreApplication::processEvents();
+    const int smallest = panel->minimumSizeHint().width();
+    const int width = panel->width();
+
+    edit(*win, "x2")->setText(QStringLiteral("1e300"));
+    ASSERT_TRUE(win->calibration.has_value());
+    win->_update_loupe(QPointF(300, 300));
+    QCoreApplication::processEvents();
+    const QString text = win->w.lblCursor->text();
+    EXPECT_GT(text.size(), 300);
+    EXPECT_EQ(win->w.lblCursor->toolTip(), text);
+    EXPECT_EQ(panel->minimumSizeHint().width(), smallest);
+    EXPECT_EQ(panel->width(), width);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
 }
 
 TEST(CalibrationMarkers, DraggingAMarkerFollowsWithLabelAndCalibration)

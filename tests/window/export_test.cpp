@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
@@ -16,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -77,6 +80,39 @@ TEST(ExportCommand, RefusalsComeInOrderAndOpenNoFileDialog)
     EXPECT_EQ(seen[0].text, QStringLiteral("Nema digitalizovanih tačaka."));
     EXPECT_EQ(last_dir(), before);
     EXPECT_FALSE(win->w.statusbar->currentMessage().startsWith(QStringLiteral("Izvezeno")));
+}
+
+// Axis values whose mapping would give inf or nan make no calibration: the export refuses as it
+// does without one, before any file dialog, and writes nothing.
+TEST(ExportCommand, AxisValuesTooFarApartAreRefusedLikeNoCalibration)
+{
+    struct Case {
+        const char* name;
+        std::function<void(MainWindow&)> spoil;
+    };
+    const std::vector<Case> cases{
+        {"values -1e308 and 1e308",
+         [](MainWindow& w) {
+             w.calib_edits.at(QStringLiteral("x1"))->setText(QStringLiteral("-1e308"));
+             w.calib_edits.at(QStringLiteral("x2"))->setText(QStringLiteral("1e308"));
+         }},
+        {"reference pixel at (1e308, -1e308)",
+         [](MainWindow& w) { w._place_calib_marker(QStringLiteral("y1"), {1e308, -1e308}); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto win = calibrated_window();
+        win->_create_point(win->active_series(), {140, 330});
+        c.spoil(*win);
+        EXPECT_FALSE(win->calibration.has_value());
+        EXPECT_EQ(win->w.lblCalibStatus->property("state").toString(), QStringLiteral("error"));
+        win->w.statusbar->clearMessage();
+        const auto seen = with_dialogs([&] { win->w.actionExportCsv->trigger(); }, {press(QMessageBox::Ok)});
+        ASSERT_EQ(seen.size(), 1u);
+        EXPECT_EQ(seen[0].kind, QStringLiteral("QMessageBox"));
+        EXPECT_EQ(seen[0].text, QStringLiteral("Prvo ispravno kalibriši ose."));
+        EXPECT_TRUE(win->w.statusbar->currentMessage().isEmpty());
+    }
 }
 
 TEST(ExportCommand, WritesEveryNonEmptySeriesInOrderAndReports)

@@ -9,9 +9,13 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QAction>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <new>
 
 namespace orvanta {
 namespace {
@@ -212,6 +216,51 @@ INSTANTIATE_TEST_SUITE_P(Files, BrokenImage,
                          ::testing::Values(BrokenCase{"notes.png", "just some text\n"},
                                            BrokenCase{"half.png", truncated_png()},
                                            BrokenCase{"empty.png", QByteArray()}));
+
+// A window whose canvas runs out of memory when it is handed the next picture.
+class PictureFailingWindow : public MainWindow {
+public:
+    bool fail = false;
+
+protected:
+    void _show_picture(const QPixmap& picture) override
+    {
+        if (fail)
+            throw std::bad_alloc();
+        MainWindow::_show_picture(picture);
+    }
+};
+
+// A load that fails after the document was emptied leaves it without the previous project's
+// path, so that saving asks for a file instead of writing the empty document over the project.
+TEST(WindowFiles, LoadFailingAfterTheResetLeavesNoProjectToOverwrite)
+{
+    const QString dir = test::folder(QStringLiteral("failing_picture"));
+    write_png(QStringLiteral("failing_picture/chart.png"), 30, 20);
+    const QString project = test::write_file(
+        QDir(dir).filePath(QStringLiteral("chart.vemk")),
+        R"({"image_path": "chart.png", "series": [{"points": [[3, 4]]}], "format": 1})");
+    QSettings().clear();
+    auto win = std::make_unique<PictureFailingWindow>();
+    win->open_path(project);
+    ASSERT_TRUE(win->project_path.has_value());
+    ASSERT_EQ(win->active_series().items.size(), 1u);
+    const QByteArray saved = test::read_file(project);
+
+    win->fail = true;
+    const QString next = write_png(QStringLiteral("failing_picture/next.png"), 20, 10);
+    auto seen = with_dialogs([&] { emit win->view->fileDropped(next); }, {press(QMessageBox::Ok)});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, QStringLiteral("QMessageBox"));
+    EXPECT_FALSE(win->project_path.has_value());
+    EXPECT_TRUE(win->active_series().items.empty());
+
+    // Ctrl+S now asks where to save; cancelled, the project file is as it was.
+    seen = with_dialogs([&] { win->w.actionSaveProject->trigger(); }, {test::dismiss()});
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].kind, QStringLiteral("QFileDialog"));
+    EXPECT_EQ(test::read_file(project), saved);
+}
 
 TEST(WindowFiles, HighDensityFileNameStillMapsOneSceneUnitToOnePixel)
 {

@@ -6,7 +6,9 @@
 
 #include "image_view.h"
 
+#include <QColorDialog>
 #include <QCoreApplication>
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QMessageBox>
 #include <QPushButton>
@@ -310,6 +312,36 @@ TEST_F(Points, UndoPutsBackTheSameMarkersWithTheirSeriesState)
     raw->setPos(25, 125);
     EXPECT_TRUE(win->dirty);
     EXPECT_EQ(win->w.tablePoints->item(1, 1)->text(), QStringLiteral("25,00"));
+}
+
+TEST_F(Points, RestoredMarkersAreDrawnInTheirSeriesCurrentColour)
+{
+    win->ui->resize(1000, 800);
+    win->show();
+    fill(*win, s0(), {100, 200});
+    const PointRef away = s0().items[0];
+    win->_remove_points({away});
+    const QColor blue(0, 128, 255);
+    answer_next_modal([blue](QWidget* m) {
+        auto* dialog = qobject_cast<QColorDialog*>(m);
+        ASSERT_NE(dialog, nullptr);
+        dialog->setCurrentColor(blue);
+        dialog->accept();
+    });
+    win->change_series_color();
+    ASSERT_EQ(s0().color, blue);
+
+    win->undo();
+    ASSERT_EQ(away->scene(), win->scene());
+    EXPECT_EQ(away->color(), blue);
+    // On screen, not only in the record: the middle of the marker is blue, not the former red.
+    win->view->fit();
+    QCoreApplication::processEvents();
+    const QImage shot = win->view->viewport()->grab().toImage();
+    const QPointF at = win->view->viewportTransform().map(away->pos()) * shot.devicePixelRatio();
+    const QRgb shown = shot.pixel(int(at.x()), int(at.y()));
+    EXPECT_LT(qRed(shown), 100) << std::hex << shown;
+    EXPECT_GT(qBlue(shown), 200) << std::hex << shown;
 }
 
 TEST_F(Points, NothingKeepsADeletedSeriesOrAnUnreferencedMarkerAlive)

@@ -314,8 +314,21 @@ const KindCase KIND_CASES[] = {
          EXPECT_TRUE(w.calib_markers.empty());
          EXPECT_EQ(w.w.spinTolerance->value(), 80);
      }},
-    {"point_with_a_third_number", R"("series": [{"points": [[1, 2, 3]]}])",
-     [](MainWindow& w) { EXPECT_EQ(point_of(w, 0, 0), QPointF(1, 2)); }, {"tačke serije 1"}},
+    // A point is its first two numbers; what follows them is not a point left out.
+    {"point_with_a_third_number", R"("series": [{"points": [[1, 2, 999]]}])",
+     [](MainWindow& w) { EXPECT_EQ(point_of(w, 0, 0), QPointF(1, 2)); }},
+    {"px_with_a_third_number", R"("calibration": {"x1": {"px": [100, 420, 999], "value": "0"}})",
+     [](MainWindow& w) {
+         ASSERT_NE(w.calib_marker(QStringLiteral("x1")), nullptr);
+         EXPECT_EQ(w.calib_marker(QStringLiteral("x1"))->pos(), QPointF(100, 420));
+     }},
+    // Edges whose distance overflows give no region at all.
+    {"trace_roi_overflowing_width", R"("trace": {"roi": [-1e308, -1e308, 1e308, 1e308]})",
+     [](MainWindow& w) { EXPECT_FALSE(w.trace_roi.has_value()); }, {"oblast"}},
+    {"trace_roi_overflowing_height", R"("trace": {"roi": [0, 1.7e308, 10, -1e308]})",
+     [](MainWindow& w) { EXPECT_FALSE(w.trace_roi.has_value()); }, {"oblast"}},
+    {"trace_roi_far_but_finite", R"("trace": {"roi": [-1e307, 8e307, 1e307, -8e307]})",
+     [](MainWindow& w) { EXPECT_EQ(w.trace_roi, QRectF(QPointF(-1e307, 8e307), QPointF(1e307, -8e307))); }},
 };
 
 class WrongKinds : public ::testing::TestWithParam<KindCase> {};
@@ -426,6 +439,100 @@ TEST(WindowProject, LongReportOfIgnoredValuesIsCut)
     EXPECT_EQ(seen[0].text.count(QStringLiteral("• ")), 12);
     EXPECT_TRUE(seen[0].text.contains(QStringLiteral("… i još 8"))) << seen[0].text.toStdString();
     EXPECT_EQ(win->series.size(), 20u);
+}
+
+// ---- What is saved opens again the same way ----------------------------------------------------------
+
+// The state of a window as far as a project holds it, with what the window derives from it.
+struct ProjectState {
+    std::string content;
+    QString status;
+    std::vector<QString> px_labels;
+
+    friend bool operator==(const ProjectState&, const ProjectState&) = default;
+};
+
+ProjectState state_of(MainWindow& win)
+{
+    ProjectState s{win._collect_project().dump(), win.w.lblCalibStatus->text(), {}};
+    for (const char* key : CALIB_KEYS)
+        s.px_labels.push_back(win.calib_labels.at(key)->text());
+    return s;
+}
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray json;
+    const char* status = nullptr;  // the calibration status it opens with, when it matters
+};
+
+// Any project the window opens without a warning is saved so that it opens again the same way,
+// again without a warning, extreme values included.
+TEST(WindowProject, EveryAcceptedProjectOpensTheSameAfterASave)
+{
+    const std::vector<RoundTripCase> cases{
+        {"rich", RICH},
+        {"minimal", R"({"image_path": "chart.png", "format": 1})"},
+        {"half_calibrated", R"({"image_path": "chart.png",
+  "calibration": {"x1": {"px": [1, 2], "value": ""}, "y2": {"px": null, "value": "7"}}, "format": 1})",
+         "Nedostaju tačke: X2, Y1, Y2"},
+        {"extreme", R"({
+  "image_path": "chart.png",
+  "calibration": {
+    "x1": {"px": [1e308, -1e308], "value": "-1e308"},
+    "x2": {"px": [-0.0, 5e-324], "value": 1e308},
+    "y1": {"px": [0.1, 0.30000000000000004], "value": " \uff11\uff12 "},
+    "y2": {"px": [-1e-300, 1e300], "value": "1e-400"}
+  },
+  "x_log": true,
+  "y_log": 0,
+  "series": [
+    {"name": "\u0000 \"{0}\" \ud83d\ude00", "color": "#ABCDEF",
+     "points": [[1.7976931348623157e308, -1.7976931348623157e308], [5e-324, -0.0], [0.1, 0.2, 999]]},
+    {"name": "", "color": "", "points": []},
+    {}
+  ],
+  "active": 1e300,
+  "export": {"decimals": 99, "delimiter": 2.9, "decimal": " 1 "},
+  "trace": {"color": "#000000", "tolerance": -5, "algorithm": true, "dx": 1e9, "dy": 0,
+            "roi": [-1e307, 8e307, 1e307, -8e307]},
+  "format": 1,
+  "app_version": "0.0.1"
+})",
+         "Neispravni podaci za X1/X2."},
+        // Kept as corner and size, this region's lower edge comes back rounded; once saved, it stays.
+        {"region_whose_height_rounds", R"({"image_path": "chart.png",
+  "trace": {"roi": [0.1, 1e16, 0.7, 1.5]}, "format": 1})"},
+        {"bad_calibration_values", R"({"image_path": "chart.png",
+  "calibration": {"x1": {"px": [100, 420], "value": "-1e308"}, "x2": {"px": [500, 420], "value": "1e308"},
+                  "y1": {"px": [60, 400], "value": "0"}, "y2": {"px": [60, 50], "value": "100"}},
+  "format": 1})",
+         "Neispravni podaci za X1/X2."},
+    };
+    for (const RoundTripCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir = folder(QStringLiteral("round_trip_") + QString::fromLatin1(c.name));
+        const QString path = write_project(dir, QStringLiteral("first.vemk"), c.json);
+        auto win = make_window();
+        EXPECT_TRUE(with_dialogs([&] { win->open_path(path); }).empty());
+        ASSERT_EQ(win->project_path, canonical(path));
+        if (c.status) {
+            EXPECT_EQ(win->w.lblCalibStatus->text(), QString::fromUtf8(c.status));
+        }
+        const ProjectState opened = state_of(*win);
+
+        const QString second = QDir(dir).filePath(QStringLiteral("second.vemk"));
+        const auto saved = with_dialogs([&] { EXPECT_TRUE(win->save_project(true)); }, {choose(second)});
+        EXPECT_EQ(saved.size(), 1u);
+        const QByteArray written = read_file(second);
+        EXPECT_FALSE(written.contains("Infinity") || written.contains("NaN")) << written.toStdString();
+
+        auto again = make_window();
+        EXPECT_TRUE(with_dialogs([&] { again->open_path(second); }).empty());
+        EXPECT_EQ(again->project_path, canonical(second));
+        EXPECT_FALSE(again->dirty);
+        EXPECT_TRUE(state_of(*again) == opened) << state_of(*again).content << "\n" << opened.content;
+    }
 }
 
 // ---- Files that are no project, and a missing image -------------------------------------------------
