@@ -23,6 +23,13 @@ std::string os_error_text(int error_number, std::string_view path)
     return text;
 }
 
+std::optional<std::string> failure_after_opening(int error)
+{
+    if (error != 0)
+        return os_error_text(error);
+    return std::nullopt;
+}
+
 bool too_large_to_read(std::uint64_t size)
 {
     return size > (std::uint64_t{1} << 30);

@@ -19,6 +19,9 @@ namespace orvanta::_files {
 std::string os_error_text(int error_number, std::string_view path);
 // "[Errno N] <C library text>": the detail of an error that concerns no one file.
 std::string os_error_text(int error_number);
+// nullopt for 0, else the bare detail of `error`: a step after the target was opened or created,
+// which names no path.
+std::optional<std::string> failure_after_opening(int error);
 
 // Writes `content` as the whole new content of the file at `path`. The text goes to a temporary
 // file in the target's folder first, is flushed, and replaces the target only when complete, so a

@@ -48,14 +48,6 @@ int close_keeping(int fd, int error)
     return error;
 }
 
-// The detail of a failed step: only opening the target names it.
-std::optional<std::string> failure_after_opening(int error)
-{
-    if (error != 0)
-        return os_error_text(error);
-    return std::nullopt;
-}
-
 std::optional<std::string> write_directly(const std::string& path, std::string_view content,
                                           std::string_view shown)
 {

@@ -166,10 +166,7 @@ std::optional<std::string> write_directly(const std::wstring& path, std::string_
                                       nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return os_error_text(last_errno(), shown);
-    const int error = close_keeping(file, write_in_place(file, content));
-    if (error != 0)
-        return os_error_text(error);
-    return std::nullopt;
+    return failure_after_opening(close_keeping(file, write_in_place(file, content)));
 }
 
 // The file a path finally names once its symbolic links and junctions are followed, or the path
@@ -336,9 +333,7 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
         if (held != INVALID_HANDLE_VALUE)
             error = close_keeping(held, write_in_place(held, content));
     }
-    if (error != 0)
-        return os_error_text(error);
-    return std::nullopt;
+    return failure_after_opening(error);
 }
 
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out)

@@ -3,15 +3,13 @@
 
 #include "file_size_signal.h"
 #include "file_write.h"
+#include "support/files.h"
 
 #include <gtest/gtest.h>
 
 #ifndef _WIN32
 #include <csignal>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -25,39 +23,6 @@ namespace {
 #ifndef _WIN32
 
 constexpr long LIMIT = 4096;
-
-// A fresh scratch folder, removed with everything in it.
-class ScratchDir {
-public:
-    ScratchDir()
-    {
-        static int count = 0;
-        path_ = std::filesystem::temp_directory_path()
-              / ("orvanta-fsize-" + std::to_string(::getpid()) + "-" + std::to_string(++count));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchDir() { std::filesystem::remove_all(path_); }
-    ScratchDir(const ScratchDir&) = delete;
-    ScratchDir& operator=(const ScratchDir&) = delete;
-
-    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
-    std::vector<std::string> names() const
-    {
-        std::vector<std::string> out;
-        for (const auto& entry : std::filesystem::directory_iterator(path_))
-            out.push_back(entry.path().filename().string());
-        return out;
-    }
-
-private:
-    std::filesystem::path path_;
-};
-
-std::string read_file(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 struct ChildEnd {
     int exit_status = -1;  // when it exited
@@ -119,9 +84,9 @@ TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProcessGoesOn)
     // Without the call the signal ends the child, which shows the limit is in force.
     for (const Case& c : {Case{"signal ignored", true}, Case{"default action", false}}) {
         SCOPED_TRACE(c.name);
-        ScratchDir dir;
+        orvanta::test::TempDir dir;
         const std::string path = dir / "data.csv";
-        std::ofstream(path, std::ios::binary) << previous;
+        orvanta::test::write_bytes(path, previous);
 
         const ChildEnd end = write_in_limited_child(c.ignore, path, too_big);
 
@@ -134,7 +99,7 @@ TEST(FileSizeSignal, AWritePastTheLimitFailsAndTheProcessGoesOn)
         } else {
             EXPECT_EQ(end.signal, SIGXFSZ) << "exit status " << end.exit_status << ": " << end.report;
         }
-        EXPECT_EQ(read_file(path), previous);
+        EXPECT_EQ(orvanta::test::read_bytes(path), previous);
     }
 #endif
 }
