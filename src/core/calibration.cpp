@@ -58,12 +58,13 @@ Result<Calibration> compute_calibration(const CalibrationRequest& request)
         const std::initializer_list<std::pair<std::string, Json>> names{{"p1", name1}, {"p2", name2}};
 
         const PixelPoint direction{p2.px.u - p1.px.u, p2.px.v - p1.px.v};
-        // A direction, its squared length or a span of values that overflows would turn every mapped
-        // value into inf or nan, just as an infinite point does. The logarithms of positive doubles
-        // lie within ±324, so only a linear span can overflow.
+        // A direction, its squared length, the origin's projection on it (the offset of the mapping
+        // back to pixels) or a span of values that overflows would turn every mapped value into inf
+        // or nan, just as an infinite point does. The logarithms of positive doubles lie within
+        // ±324, so only a linear span can overflow.
         if (!finite(p1.px) || !finite(p2.px) || !std::isfinite(p1.value) || !std::isfinite(p2.value) ||
             !finite(direction) || !std::isfinite(dot(direction, direction)) ||
-            (!log && !std::isfinite(p2.value - p1.value)))
+            !std::isfinite(dot(p1.px, direction)) || (!log && !std::isfinite(p2.value - p1.value)))
             return failure("bad_data", "Neispravni podaci za " + name1 + "/" + name2 + ".", names);
         if (std::hypot(direction.u, direction.v) < MIN_PIXEL_DISTANCE)
             return failure("coincide", "Tačke " + name1 + " i " + name2 + " se poklapaju na slici.", names);

@@ -1,6 +1,8 @@
 #include "file_write.h"
 
+#include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <string>
 
@@ -32,7 +34,28 @@ std::optional<std::string> failure_after_opening(int error)
 
 bool too_large_to_read(std::uint64_t size)
 {
-    return size > (std::uint64_t{1} << 30);
+    return size > READ_LIMIT;
+}
+
+int read_within(const ReadStep& step, std::uint64_t limit, std::string& out)
+{
+    std::array<char, 1 << 16> buffer;
+    for (;;) {
+        // One byte past the limit is enough to tell that the file is over it.
+        const std::uint64_t wanted = limit - std::min<std::uint64_t>(out.size(), limit) + 1;
+        const auto size = static_cast<std::size_t>(std::min<std::uint64_t>(buffer.size(), wanted));
+        std::size_t got = 0;
+        if (const int error = step(buffer.data(), size, got))
+            return error;
+        if (got == 0)
+            return 0;
+        out.append(buffer.data(), got);
+        if (out.size() > limit) {
+            out.clear();
+            out.shrink_to_fit();
+            return EFBIG;
+        }
+    }
 }
 
 namespace {
@@ -53,8 +76,11 @@ bool is_device_name(std::wstring_view name)
     for (std::wstring_view device : NAMES)
         if (upper == device)
             return true;
+    // The system counts the superscript digits one to three (U+00B9, U+00B2, U+00B3) among the
+    // port numbers as well; no other superscript.
     return upper.size() == 4 && (upper.starts_with(L"COM") || upper.starts_with(L"LPT"))
-        && upper[3] >= L'1' && upper[3] <= L'9';
+        && ((upper[3] >= L'1' && upper[3] <= L'9') || upper[3] == L'\u00B9'
+            || upper[3] == L'\u00B2' || upper[3] == L'\u00B3');
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 // and file_write_windows.cpp (wide-character calls; paths converted from UTF-8). What they share,
 // and what they differ in, is said here.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,9 +51,20 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
 // directory), never waiting for a writer, and none that is too large to read (27, File too large).
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out);
 
-// Whether a file of `size` bytes is refused by read_whole_file. A project of a million points is
-// about 40 MB; the limit is 1 GiB.
+// The most read_whole_file takes. A project of a million points is about 40 MB.
+inline constexpr std::uint64_t READ_LIMIT = std::uint64_t{1} << 30;
+
+// Whether a file of `size` bytes is refused by read_whole_file before it is read.
 bool too_large_to_read(std::uint64_t size);
+
+// One read of at most `size` bytes into `buffer`: 0 with the count in `got` (0 at the end), or an
+// errno value.
+using ReadStep = std::function<int(char* buffer, std::size_t size, std::size_t& got)>;
+
+// Appends what `step` gives, up to its end, to `out`, but never more than `limit` + 1 bytes: a file
+// that grows while it is read is refused once it passes the limit. Returns 0, EFBIG (`out` then
+// emptied), or the first error of `step`.
+int read_within(const ReadStep& step, std::uint64_t limit, std::string& out);
 
 // The process's current folder, or nullopt with errno set.
 std::optional<std::string> current_dir();

@@ -4,7 +4,6 @@
 #include "file_write.h"
 
 #include <algorithm>
-#include <array>
 #include <climits>
 #include <cerrno>
 #include <cstdio>
@@ -222,19 +221,20 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string&
         error = EFBIG;
     else
         out.reserve(static_cast<std::size_t>(st.st_size));
-    std::array<char, 1 << 16> buffer;
-    while (error == 0) {
-        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            error = errno;
-            break;
-        }
-        if (n == 0)
-            break;
-        out.append(buffer.data(), static_cast<std::size_t>(n));
-    }
+    if (error == 0)
+        error = read_within(
+            [fd](char* buffer, std::size_t size, std::size_t& got) {
+                for (;;) {
+                    const ssize_t n = ::read(fd, buffer, size);
+                    if (n >= 0) {
+                        got = static_cast<std::size_t>(n);
+                        return 0;
+                    }
+                    if (errno != EINTR)
+                        return errno;
+                }
+            },
+            READ_LIMIT, out);
     error = close_keeping(fd, error);
     if (error != 0)
         return os_error_text(error, path);

@@ -16,7 +16,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <vector>
 
 namespace orvanta::_files {
 
@@ -359,16 +358,16 @@ std::optional<std::string> read_whole_file(const std::string& path, std::string&
         error = EFBIG;
     else
         out.reserve(static_cast<std::size_t>(size.QuadPart));
-    std::vector<char> buffer(1 << 16);
-    while (error == 0) {
-        DWORD n = 0;
-        if (!::ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &n, nullptr))
-            error = last_errno();
-        else if (n == 0)
-            break;
-        else
-            out.append(buffer.data(), n);
-    }
+    if (error == 0)
+        error = read_within(
+            [file](char* buffer, std::size_t size, std::size_t& got) {
+                DWORD n = 0;
+                if (!::ReadFile(file, buffer, static_cast<DWORD>(size), &n, nullptr))
+                    return last_errno();
+                got = n;
+                return 0;
+            },
+            READ_LIMIT, out);
     error = close_keeping(file, error);
     if (error != 0)
         return os_error_text(error, path);

@@ -161,9 +161,14 @@ void MainWindow::_on_table_edited(QTableWidgetItem* cell)
         }
         target = QPointF(mapped->pixels.at(0).u, mapped->pixels.at(0).v);
     }
-    // A value far beyond the calibrated range maps to no pixel at all; a marker put there could not
-    // be brought back by any later value, so it is refused like a text that is no number.
-    if (!std::isfinite(target.x()) || !std::isfinite(target.y())) {
+    // A value far beyond the calibrated range maps to no pixel at all, or to one whose own values
+    // are no longer finite (shown and exported as "inf"); a marker put there could not be brought
+    // back by any later value, so it is refused like a text that is no number.
+    const auto finite_values = [&] {
+        const auto data = _to_data(PixelArray{PixelPoint{target.x(), target.y()}});
+        return !data || (std::isfinite(data->first.at(0)) && std::isfinite(data->second.at(0)));
+    };
+    if (!std::isfinite(target.x()) || !std::isfinite(target.y()) || !finite_values()) {
         refuse(not_a_number, 4000);
         return;
     }

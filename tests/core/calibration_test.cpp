@@ -291,6 +291,10 @@ TEST(ComputeCalibration, AxesWhoseMappingWouldOverflowAreBadData)
         {"reference pixel at (1e308, -1e308)", with({{"x1", {{1e308, -1e308}, 0}}}), false, "X"},
         {"axis 1e200 long", with({{"y2", {{100, 1e200}, 1}}}), false, "Y"},
         {"axis 1e154 long", with({{"y2", {{100, -1e154}, 1}}}), true, ""},
+        {"origin far out, 1e150 long", with({{"x1", {{1e160, 420}, 0}}, {"x2", {{1e160 + 1e150, 420}, 10}}}),
+         false, "X"},
+        {"origin far out, 1e145 long", with({{"y1", {{100, 1e160}, 0}}, {"y2", {{100, 1e160 + 1e145}, 100}}}),
+         true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -303,4 +307,8 @@ TEST(ComputeCalibration, AxesWhoseMappingWouldOverflowAreBadData)
         const std::string n2 = std::string(c.p1) + "2";
         expect_failure(r, "bad_data", "Neispravni podaci za " + n1 + "/" + n2 + ".", {{"p1", n1}, {"p2", n2}});
     }
+    // Points that coincide far out have no direction to overflow the projection: they coincide.
+    const auto far = compute_calibration(
+        request_with(with({{"x1", {{1e160, 420}, 0}}, {"x2", {{1e160, 420}, 10}}})));
+    expect_failure(far, "coincide", "Tačke X1 i X2 se poklapaju na slici.", {{"p1", "X1"}, {"p2", "X2"}});
 }

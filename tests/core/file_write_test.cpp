@@ -1,11 +1,13 @@
 // Whole-file writes on a full disk and in a folder that takes no new file, which of their failures
-// name the file, and the size limit of whole-file reads.
+// name the file, and the size limit of whole-file reads, also for a file that grows as it is read.
 
 #include "file_write.h"
 #include "support/files.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -36,6 +38,52 @@ TEST(ReadWholeFile, TheSizeLimitIsOneGibibyte)
                          Case{GIB + 1, true}, Case{UINT64_MAX, true}}) {
         SCOPED_TRACE(c.size);
         EXPECT_EQ(_files::too_large_to_read(c.size), c.refused);
+    }
+}
+
+// A file read through read_within: `size` bytes (none: it grows for ever while it is read), given
+// at most `chunk` bytes a step; `failing_at`, when set, is the offset at which a step fails.
+TEST(ReadWholeFile, StopsOnePastTheLimitWhileItReads)
+{
+    constexpr std::uint64_t LIMIT = 100'000;
+    struct Case {
+        const char* label;
+        std::optional<std::uint64_t> size;
+        std::size_t chunk;
+        std::optional<std::uint64_t> failing_at;
+        int error;
+    };
+    for (const Case& c : {
+             Case{"empty", 0, 4096, std::nullopt, 0},
+             Case{"exactly the limit", LIMIT, 4096, std::nullopt, 0},
+             Case{"one byte over", LIMIT + 1, 4096, std::nullopt, EFBIG},
+             Case{"growing without end", std::nullopt, 65536, std::nullopt, EFBIG},
+             Case{"growing a byte at a time", std::nullopt, 1, std::nullopt, EFBIG},
+             Case{"failing part-way", LIMIT, 4096, 8192, EIO},
+         }) {
+        SCOPED_TRACE(c.label);
+        std::uint64_t given = 0;
+        const _files::ReadStep step = [&](char* buffer, std::size_t size, std::size_t& got) {
+            if (c.failing_at && given >= *c.failing_at)
+                return EIO;
+            std::uint64_t n = std::min<std::uint64_t>(size, c.chunk);
+            if (c.size)
+                n = std::min(n, *c.size - given);
+            for (std::uint64_t i = 0; i < n; ++i)
+                buffer[i] = static_cast<char>('a' + (given + i) % 26);
+            given += n;
+            got = static_cast<std::size_t>(n);
+            return 0;
+        };
+        std::string out;
+        EXPECT_EQ(_files::read_within(step, LIMIT, out), c.error);
+        EXPECT_LE(given, LIMIT + 1);  // never read past the one byte that tells
+        if (c.error == 0) {
+            ASSERT_EQ(out.size(), *c.size);
+            EXPECT_TRUE(out.empty() || out.back() == 'a' + (*c.size - 1) % 26);
+        }
+        if (c.error == EFBIG)
+            EXPECT_TRUE(out.empty());
     }
 }
 

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -28,12 +29,19 @@ namespace {
 
 using _files::extended_path;
 
-// A path of ASCII characters as narrow text, for the trace.
+// A path as ASCII text for the trace, any other character as "\uXXXX".
 std::string ascii(const std::wstring& path)
 {
     std::string text;
-    for (wchar_t c : path)
-        text += static_cast<char>(c);
+    for (wchar_t c : path) {
+        if (c >= 0x20 && c < 0x7f) {
+            text += static_cast<char>(c);
+            continue;
+        }
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\u%04X", static_cast<unsigned>(c) & 0xffffu);
+        text += escape;
+    }
     return text;
 }
 
@@ -76,6 +84,16 @@ TEST(ExtendedPath, PrefixesOnlyFullPathsThatReadTheSameLiterally)
         {L"C:\\dir\\com1.csv", L""},
         {L"C:\\dir\\LPT9", L""},
         {L"C:\\dir\\conout$", L""},
+        {L"C:\\dir\\COM\u00B9", L""},
+        {L"C:\\dir\\com\u00B2.csv", L""},
+        {L"C:\\dir\\COM\u00B3", L""},
+        {L"C:\\dir\\LPT\u00B9.txt", L""},
+        {L"C:\\dir\\lpt\u00B2", L""},
+        {L"C:\\dir\\LPT\u00B3", L""},
+        // Only those three superscripts: four and zero are names like any other.
+        {L"C:\\dir\\COM\u2074", L"\\\\?\\C:\\dir\\COM\u2074"},
+        {L"C:\\dir\\LPT\u2070.csv", L"\\\\?\\C:\\dir\\LPT\u2070.csv"},
+        {L"C:\\dir\\COM\u00B9\u00B9", L"\\\\?\\C:\\dir\\COM\u00B9\u00B9"},
         {L"\\\\server\\share\\aux.csv", L""},
         // Already in a form the system takes literally, or not absolute.
         {L"\\\\?\\C:\\dir\\out.csv", L""},

@@ -390,11 +390,13 @@ TEST(TableEdits, WithCalibrationTheOtherAxisValueIsKept)
     EXPECT_FALSE(win->dirty);
 }
 
-// A finite value far outside the calibrated range would put the marker at infinity, from where no
-// later edit brings it back; it is refused like a text that is no number.
+// A finite value far outside the calibrated range would put the marker at infinity, or where its
+// own values read back as infinite, from where no later edit brings it back; it is refused like a
+// text that is no number.
 TEST(TableEdits, AValueThatMapsBeyondEveryPixelIsRefused)
 {
-    const std::vector<std::pair<int, const char*>> cases = {{1, "1e308"}, {2, "-1e308"}};
+    const std::vector<std::pair<int, const char*>> cases = {
+        {1, "1e308"}, {2, "-1e308"}, {1, "1e306"}, {2, "-1e306"}};
     for (const auto& [column, typed] : cases) {
         auto win = make_window();
         load_blank(*win);
@@ -410,6 +412,10 @@ TEST(TableEdits, AValueThatMapsBeyondEveryPixelIsRefused)
         EXPECT_EQ(cell(*win, 0, 2), y) << typed;
         EXPECT_EQ(win->w.statusbar->currentMessage(), QStringLiteral("Neispravan broj.")) << typed;
         EXPECT_FALSE(win->dirty) << typed;
+        // The point still takes a plain value afterwards.
+        type_into(*win, 0, column, "3");
+        EXPECT_TRUE(win->dirty) << typed;
+        EXPECT_EQ(cell(*win, 0, column).left(2), QStringLiteral("3,")) << typed;
     }
 }
 
