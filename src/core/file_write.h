@@ -29,26 +29,42 @@ std::optional<std::string> failure_after_opening(int error);
 // file in the target's folder first, is flushed, and replaces the target only when complete, so a
 // failure part-way leaves any previous file as it was and no temporary file behind. Otherwise it
 // behaves as a direct write: a target that may not be written is refused, a symbolic link keeps
-// pointing where it did, the target's permission bits (POSIX) or attributes (Windows) are kept,
-// and where the folder takes no new file the target is written in place, growing it to its new
-// size before any old byte is overwritten, so that a full disk leaves it as it was. Returns
-// nullopt, or the error text: it names `shown_path` where a direct write would have failed on
-// creating or opening the target (the access check, the direct open, the temporary file when no
-// target exists yet); any later step (the temporary file beside an existing target, writing,
-// flushing, closing, the permission bits or attributes, the rename, the in-place write) gives the
-// bare "[Errno N] text".
+// pointing where it did, the target's permission bits (POSIX) or attributes (Windows) are kept.
+//
+// Where the folder takes no new file, or the target may be written but not replaced (POSIX: a
+// sticky folder's file of another owner, a file mounted over; Windows: a file held open with write
+// sharing), the target is written in place, and a failure there too leaves it byte for byte as it
+// was: nothing old changes before the file has room for the whole new content (POSIX: a length
+// over the file-size limit is refused, room is reserved, which also fills a sparse file's holes;
+// both: the part beyond the old end is written first), and the old bytes that the new ones replace
+// are read first and written back, with the old length, when the overwrite or the cut to the new
+// length fails. Once that cut is done the file holds the whole new content, and a failing flush is
+// reported, not undone. What it cannot keep: a file that may be written but not read is written
+// without that copy, so a failure part-way leaves new bytes before old ones; on a copy-on-write
+// file system with no room left, writing the old bytes back needs room too.
+//
+// A target that is not a plain file (a device, a named pipe) is written, never replaced, and never
+// waited for: a named pipe without a reader gives 6 (No such device or address) at once.
+//
+// Returns nullopt, or the error text: it names `shown_path` where a direct write would have failed
+// on creating or opening the target (the access check, the direct open, the in-place open, the
+// temporary file when no target exists yet); any later step (the temporary file beside an existing
+// target, writing, flushing, closing, the permission bits or attributes, the rename, the in-place
+// write after opening) gives the bare "[Errno N] text".
 //
 // On Windows the error numbers are the C runtime's for the system's error codes: a folder of the
 // target's name or a file that another program holds open without sharing writing gives 13
 // (Permission denied), a path through a plain file 2 (No such file or directory), an invalid name
-// 22 (Invalid argument). A file held open with write sharing cannot be replaced: it is written in
-// place. Devices (NUL, CON, in any folder) are written, never replaced.
+// 22 (Invalid argument). A holder that maps the file refuses the cut to a shorter length: shorter
+// content is then refused with the bare 22, the file as it was. Devices (NUL, CON, in any folder)
+// are written, never replaced.
 std::optional<std::string> write_whole_file(const std::string& path, std::string_view content,
                                             std::string_view shown_path);
 
 // Reads the whole file at `path` into `out`. Returns nullopt, or the error text naming `path`.
 // Only a plain file is read (anything else gives 22, Invalid argument; a folder on POSIX 21, Is a
-// directory), never waiting for a writer, and none that is too large to read (27, File too large).
+// directory), never waiting for a writer, and none that is too large to read (27, File too large),
+// whether it is so when opened or grows past READ_LIMIT while it is read.
 std::optional<std::string> read_whole_file(const std::string& path, std::string& out);
 
 // The most read_whole_file takes. A project of a million points is about 40 MB.

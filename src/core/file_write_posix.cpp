@@ -11,6 +11,7 @@
 #include <random>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -39,6 +40,44 @@ bool write_all(int fd, std::string_view content)
     return true;
 }
 
+// Writes all bytes to fd at `offset`; false with errno set on failure. `written` counts the bytes
+// that reached the file, on failure too: a write that fails changes nothing beyond them.
+bool write_all_at(int fd, std::string_view content, off_t offset, std::size_t& written)
+{
+    written = 0;
+    while (written < content.size()) {
+        const ssize_t n = ::pwrite(fd, content.data() + written, content.size() - written,
+                                   offset + static_cast<off_t>(written));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The first `size` bytes of the file at fd, fewer where it ends sooner; 0 or an errno value.
+int read_start(int fd, std::size_t size, std::string& out)
+{
+    out.resize(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::pread(fd, out.data() + got, size - got, static_cast<off_t>(got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    out.resize(got);
+    return 0;
+}
+
 // Closes fd, keeping the first error: returns 0 or an errno value.
 int close_keeping(int fd, int error)
 {
@@ -47,47 +86,161 @@ int close_keeping(int fd, int error)
     return error;
 }
 
+// Opens without waiting: a named pipe without a reader gives ENXIO at once instead of holding the
+// call until one comes. A lease on a plain file also refuses such an open (EWOULDBLOCK) while its
+// holder is told to let go, a wait that the system bounds (fs.lease-break-time); that open is made
+// again, waiting, as a direct write would. Returns the fd, or -1 with errno set.
+int open_without_waiting(const std::string& path, int flags)
+{
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EWOULDBLOCK)
+        return fd;
+    return ::open(path.c_str(), flags | O_CLOEXEC, 0666);
+}
+
+// Makes the writes to fd wait again, so that a slow reader of a pipe gets everything instead of
+// the write failing with EAGAIN once the pipe is full. 0 or an errno value.
+int wait_when_writing(int fd)
+{
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0)
+        return errno;
+    return 0;
+}
+
 std::optional<std::string> write_directly(const std::string& path, std::string_view content,
                                           std::string_view shown)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    const int fd = open_without_waiting(path, O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0)
         return os_error_text(errno, shown);
-    return failure_after_opening(close_keeping(fd, write_all(fd, content) ? 0 : errno));
+    int error = wait_when_writing(fd);
+    if (error == 0 && !write_all(fd, content))
+        error = errno;
+    return failure_after_opening(close_keeping(fd, error));
 }
 
-// Writes over an existing file where no new file may be made beside it. The part of the new
-// content beyond the old end goes first, at the old end: when the disk has no room for it, the
-// file is cut back to its old length with no old byte touched. Only then is the old content
-// overwritten, which takes no new room, and the file cut to its new length.
+// Gives the file at fd room for `size` bytes without changing any of them: the holes of a sparse
+// file are filled and a longer file grown, so that overwriting the old bytes takes no new room
+// (except on a copy-on-write file system, which writes every block anew). Returns 0, also where
+// the file system cannot reserve room, or the error that refuses it; any error refuses it, as
+// nothing old has changed yet and the overwrite would then be a risk to the old bytes.
+int reserve_room(int fd, std::size_t size)
+{
+#ifdef __linux__
+    if (size == 0)  // a length of 0 is invalid, and there is nothing to reserve
+        return 0;
+    // Not posix_fallocate: where the file system cannot reserve, the C library's stands in by
+    // writing into every block, slowly, and never says that nothing was reserved.
+    while (::fallocate(fd, 0, 0, static_cast<off_t>(size)) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EOPNOTSUPP || errno == ENOSYS)
+            return 0;
+        return errno;
+    }
+#else
+    (void)fd;
+    (void)size;
+#endif
+    return 0;
+}
+
+// Cuts the file at fd back to `size` bytes after a failure; the first error is the one reported.
+void cut_back(int fd, off_t size)
+{
+    if (::ftruncate(fd, size) != 0) {
+        // nothing more can be done about it
+    }
+}
+
+// Puts `content` in place of the `old_size` bytes of the plain file at fd. Returns 0 or the first
+// error, with the file as it was before whenever `keep_copy` (the file is open for reading too)
+// lets the old bytes be written back, and room for that is left.
+int overwrite(int fd, std::string_view content, std::size_t old_size, bool keep_copy)
+{
+    const std::size_t new_size = content.size();
+    const off_t old_end = static_cast<off_t>(old_size);
+    // A write past the file-size limit stops part-way, with new bytes before old ones.
+    rlimit limit;
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY
+        && new_size > limit.rlim_cur)
+        return EFBIG;
+    const std::size_t replaced = std::min(old_size, new_size);
+    std::string copy;
+    if (keep_copy)
+        if (const int error = read_start(fd, replaced, copy))
+            return error;
+    if (const int error = reserve_room(fd, new_size)) {
+        if (new_size > old_size)  // the reservation may have grown the file part-way
+            cut_back(fd, old_end);
+        return error;
+    }
+    // The part beyond the old end goes first: where no room could be reserved and the disk has
+    // none for it, the file is cut back with no old byte touched.
+    std::size_t written = 0;
+    if (new_size > old_size
+        && !write_all_at(fd, content.substr(old_size), old_end, written)) {
+        const int error = errno;
+        cut_back(fd, old_end);
+        return error;
+    }
+    int error = 0;
+    if (!write_all_at(fd, content.substr(0, replaced), 0, written))
+        error = errno;
+    else if (new_size < old_size && ::ftruncate(fd, static_cast<off_t>(new_size)) != 0)
+        error = errno;
+    if (error != 0) {
+        if (keep_copy) {
+            // Only the bytes that were overwritten go back: on a copy-on-write file system each
+            // takes room again.
+            std::size_t restored = 0;
+            if (!write_all_at(fd, std::string_view(copy).substr(0, written), 0, restored)) {
+                // the first error is the one to report; the length is given back all the same
+            }
+            cut_back(fd, old_end);
+            if (::fsync(fd) != 0) {
+                // as above
+            }
+        }
+        return error;
+    }
+    // The file now holds the whole new content: a failing flush is reported, not undone.
+    return ::fsync(fd) == 0 ? 0 : errno;
+}
+
+// Writes over an existing file that may not be replaced (the folder takes no new file, or refuses
+// the rename) so that a failure leaves it byte for byte as it was: nothing old changes before the
+// file has room for the whole new content, and the old bytes that new ones replace are kept and
+// written back when the overwrite fails. Where the copy cannot be written back, for want of room
+// on a copy-on-write file system, the file is left as far as it was restored.
 std::optional<std::string> write_in_place(const std::string& path, std::string_view content,
                                           std::string_view shown)
 {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    // O_CREAT without O_EXCL or O_TRUNC: the kernel refuses what it refuses a direct write, such
+    // as another user's file in a sticky folder where fs.protected_regular is set. A file that
+    // may be written but not read is written without a copy of its old bytes.
+    bool keep_copy = true;
+    int fd = open_without_waiting(path, O_RDWR | O_CREAT);
+    if (fd < 0 && errno == EACCES) {
+        keep_copy = false;
+        fd = open_without_waiting(path, O_WRONLY | O_CREAT);
+    }
     if (fd < 0)
         return os_error_text(errno, shown);
-    int error = 0;
+    int error = wait_when_writing(fd);
     struct stat st;
-    if (::fstat(fd, &st) != 0)
+    if (error == 0 && ::fstat(fd, &st) != 0)
         error = errno;
-    const std::size_t old_size = error == 0 ? static_cast<std::size_t>(st.st_size) : 0;
-    if (error == 0 && content.size() > old_size
-        && (::lseek(fd, static_cast<off_t>(old_size), SEEK_SET) < 0
-            || !write_all(fd, content.substr(old_size)))) {
-        error = errno;
-        if (::ftruncate(fd, static_cast<off_t>(old_size)) != 0) {
-            // the first error is the one to report
-        }
+    if (error == 0 && !S_ISREG(st.st_mode)) {
+        // Something else took the plain file's place since it was looked at. Open for reading
+        // too, a pipe would count this process as its reader, so it is opened again as a direct
+        // write opens it.
+        ::close(fd);
+        return write_directly(path, content, shown);
     }
-    if (error == 0
-        && (::lseek(fd, 0, SEEK_SET) < 0
-            || !write_all(fd, content.substr(0, std::min(old_size, content.size())))))
-        error = errno;
-    if (error == 0 && content.size() < old_size
-        && ::ftruncate(fd, static_cast<off_t>(content.size())) != 0)
-        error = errno;
-    if (error == 0 && ::fsync(fd) != 0)
-        error = errno;
+    if (error == 0)
+        error = overwrite(fd, content, static_cast<std::size_t>(st.st_size), keep_copy);
     return failure_after_opening(close_keeping(fd, error));
 }
 
@@ -194,8 +347,16 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     if (error == 0 && ::fsync(fd) != 0)
         error = errno;
     error = close_keeping(fd, error);
-    if (error == 0 && ::rename(temporary.c_str(), target->c_str()) != 0)
+    if (error == 0 && ::rename(temporary.c_str(), target->c_str()) != 0) {
         error = errno;
+        // A sticky folder lets only the file's owner or its own replace a file, and a mount point
+        // (a file bind-mounted in) stays where it is, while either may still be written: as a
+        // direct write would, it is written in place.
+        if (error == EPERM || error == EACCES || error == EBUSY) {
+            ::unlink(temporary.c_str());
+            return write_in_place(path, content, shown);
+        }
+    }
     if (error != 0)
         ::unlink(temporary.c_str());
     return failure_after_opening(error);

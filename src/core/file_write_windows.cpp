@@ -128,31 +128,90 @@ bool seek(HANDLE file, std::size_t offset)
     return ::SetFilePointerEx(file, to, nullptr, FILE_BEGIN);
 }
 
+// Reads `size` bytes from the current position into `out`, fewer only where the file ends first;
+// false with the system's error left for GetLastError.
+bool read_up_to(HANDLE file, std::size_t size, std::string& out)
+{
+    out.resize(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(size - got, 1u << 30));
+        DWORD n = 0;
+        if (!::ReadFile(file, out.data() + got, chunk, &n, nullptr))
+            return false;
+        if (n == 0)
+            break;
+        got += n;
+    }
+    out.resize(got);
+    return true;
+}
+
+// Opens the target to be written in place, sharing reading and writing as the C runtime does.
+// Read access lets write_in_place keep the old bytes for an undo. Where it is refused (a file
+// that may be written but not read, a holder that shares writing but not reading, a device that
+// takes no reader) the target is opened for writing alone, so that it is written, or refused with
+// the error, as a direct write would be.
+HANDLE open_in_place(const std::wstring& path, DWORD disposition, bool& readable)
+{
+    constexpr DWORD SHARE = FILE_SHARE_READ | FILE_SHARE_WRITE;
+    HANDLE file = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, SHARE, nullptr,
+                                disposition, FILE_ATTRIBUTE_NORMAL, nullptr);
+    readable = file != INVALID_HANDLE_VALUE;
+    if (!readable)
+        file = ::CreateFileW(path.c_str(), GENERIC_WRITE, SHARE, nullptr, disposition,
+                             FILE_ATTRIBUTE_NORMAL, nullptr);
+    return file;
+}
+
 // Writes `content` as the whole content of the open file; returns 0 or an errno value. A disk
-// file never loses its old content to a failure: the part of the new content beyond the old end
-// goes first, at the old end, where it takes real space (setting the end of the file alone
-// reserves none on some file systems); if that fails, the file is cut back to its old length,
-// its old bytes untouched. Only then are the old bytes overwritten and the file cut to the new
-// length. Any other file (a device such as NUL or CON) is simply written: it has no end to set.
-int write_in_place(HANDLE file, std::string_view content)
+// file that `readable` lets be read keeps its old content byte for byte when this fails:
+// - the part of the new content beyond the old end goes first, at the old end, where it takes
+//   real room (setting the end of the file alone reserves none on some file systems), so that a
+//   full disk fails it before any old byte changes; the file is then cut back to its old length;
+// - the old bytes that the overwrite replaces are read beforehand, and written back if the
+//   overwrite or the cut to the new length fails (another program's mapping refuses the cut),
+//   and the file is cut to its old length again.
+// Once the cut is done the file holds the whole new content: a failing flush is reported, not
+// undone. A file that may not be read is written without that copy, so such a failure leaves it
+// with new bytes before old ones. Any other file (a device such as NUL or CON) is simply written:
+// it has no end to set.
+int write_in_place(HANDLE file, std::string_view content, bool readable)
 {
     if (::GetFileType(file) != FILE_TYPE_DISK)
         return write_all(file, content) ? 0 : last_errno();
     LARGE_INTEGER size;
     if (!::GetFileSizeEx(file, &size))
         return last_errno();
-    const std::size_t old = static_cast<std::size_t>(
-        std::min<unsigned long long>(static_cast<unsigned long long>(size.QuadPart), content.size()));
-    if (content.size() > old && (!seek(file, old) || !write_all(file, content.substr(old)))) {
+    std::size_t old_size = static_cast<std::size_t>(size.QuadPart);
+    std::size_t replaced = std::min(old_size, content.size());
+    std::string copy;
+    if (readable) {
+        if (!seek(file, 0) || !read_up_to(file, replaced, copy))
+            return last_errno();
+        if (copy.size() < replaced)  // another writer cut it meanwhile: it ends where reading did
+            old_size = replaced = copy.size();
+    }
+    if (content.size() > old_size
+        && (!seek(file, old_size) || !write_all(file, content.substr(old_size)))) {
         const int error = last_errno();
-        if (seek(file, old))
+        if (seek(file, old_size))
             ::SetEndOfFile(file);
         return error;
     }
-    if (!seek(file, 0) || !write_all(file, content.substr(0, old)) || !seek(file, content.size())
-        || !::SetEndOfFile(file))
-        return last_errno();
-    return 0;
+    if (seek(file, 0) && write_all(file, content.substr(0, replaced)) && seek(file, content.size())
+        && ::SetEndOfFile(file))
+        return ::FlushFileBuffers(file) ? 0 : last_errno();
+    const int error = last_errno();
+    if (readable) {
+        // Every step is tried even where one before it failed: each restores what it can.
+        if (seek(file, 0))
+            write_all(file, copy);
+        if (seek(file, old_size))
+            ::SetEndOfFile(file);
+        ::FlushFileBuffers(file);
+    }
+    return error;
 }
 
 // As the C runtime opens a file for writing: sharing reading and writing. An existing file is
@@ -161,11 +220,11 @@ int write_in_place(HANDLE file, std::string_view content)
 std::optional<std::string> write_directly(const std::wstring& path, std::string_view content,
                                           std::string_view shown)
 {
-    const HANDLE file = ::CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                      nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    bool readable = false;
+    const HANDLE file = open_in_place(path, OPEN_ALWAYS, readable);
     if (file == INVALID_HANDLE_VALUE)
         return os_error_text(last_errno(), shown);
-    return failure_after_opening(close_keeping(file, write_in_place(file, content)));
+    return failure_after_opening(close_keeping(file, write_in_place(file, content, readable)));
 }
 
 // The file a path finally names once its symbolic links and junctions are followed, or the path
@@ -326,11 +385,10 @@ std::optional<std::string> write_whole_file(const std::string& path, std::string
     // Errno 13). Where that program shares writing, the target is written in place, as a direct
     // write would; otherwise it stays as it was.
     if (exists && (move_error == ERROR_SHARING_VIOLATION || move_error == ERROR_ACCESS_DENIED)) {
-        const HANDLE held = ::CreateFileW(target->c_str(), GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        bool readable = false;
+        const HANDLE held = open_in_place(*target, OPEN_EXISTING, readable);
         if (held != INVALID_HANDLE_VALUE)
-            error = close_keeping(held, write_in_place(held, content));
+            error = close_keeping(held, write_in_place(held, content, readable));
     }
     return failure_after_opening(error);
 }

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -294,12 +295,28 @@ TEST(WindowsReading, OnlyDiskFilesOfABoundedSizeAreRead)
     ::CloseHandle(server);
 }
 
-// Another program holds the target open. Sharing reading and writing, it lets the file be written
-// though not replaced: it is written in place, as a direct write would. Sharing reading only, it
-// keeps writers out: refused, the file as it was. Either way no temporary file is left.
+// The whole content of a file, read through a handle that may read it.
+std::string read_through(HANDLE file)
+{
+    std::string text;
+    LARGE_INTEGER start{};
+    if (!::SetFilePointerEx(file, start, nullptr, FILE_BEGIN))
+        return text;
+    char buffer[4096];
+    DWORD n = 0;
+    while (::ReadFile(file, buffer, sizeof buffer, &n, nullptr) && n > 0)
+        text.append(buffer, n);
+    return text;
+}
+
+// Another program holds the target open. Sharing writing, it lets the file be written though not
+// replaced: it is written in place, as a direct write would, also where it shares no reading (the
+// old bytes cannot be kept then, but the write is not refused). Sharing reading only, it keeps
+// writers out: refused, the file as it was. Either way no temporary file is left.
 TEST(WindowsHeldFiles, AreWrittenInPlaceWhereTheHolderSharesWriting)
 {
-    for (const DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}, DWORD{FILE_SHARE_READ}}) {
+    for (const DWORD share : {DWORD{FILE_SHARE_READ | FILE_SHARE_WRITE}, DWORD{FILE_SHARE_WRITE},
+                              DWORD{FILE_SHARE_READ}}) {
         SCOPED_TRACE(share);
         TempDir dir;
         const std::string path = dir / "held.csv";
@@ -310,7 +327,8 @@ TEST(WindowsHeldFiles, AreWrittenInPlaceWhereTheHolderSharesWriting)
         ASSERT_NE(held, INVALID_HANDLE_VALUE);
 
         const auto longer = export_csv(export_of(path, 1000));
-        const std::string after_longer = read_bytes(path);
+        // Read through the holder: one that shares no reading keeps every other reader out.
+        const std::string after_longer = read_through(held);
         const auto shorter = export_csv(export_of(path, 3));
         ::CloseHandle(held);
 
@@ -353,6 +371,87 @@ TEST(WindowsInPlace, AFolderThatTakesNoNewFileHasTheTargetWrittenInPlace)
         ASSERT_TRUE(result.ok()) << result.failure().error;
         EXPECT_TRUE(holds(path, csv_of(rows)));
     }
+}
+
+// Another program's hold on a file, as a viewer or a database takes it: open for reading and
+// writing, sharing reading, writing and deletion, and mapped into memory. While it is mapped the
+// file may grow, but the system refuses to cut it (ERROR_USER_MAPPED_FILE).
+class MappedFile {
+public:
+    explicit MappedFile(const std::string& path)
+        : file_(::CreateFileW(wide(path).c_str(), GENERIC_READ | GENERIC_WRITE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr))
+    {
+        if (file_ == INVALID_HANDLE_VALUE)
+            return;
+        mapping_ = ::CreateFileMappingW(file_, nullptr, PAGE_READWRITE, 0, 0, nullptr);
+        if (mapping_)
+            view_ = ::MapViewOfFile(mapping_, FILE_MAP_READ | FILE_MAP_WRITE, 0, 0, 0);
+    }
+    ~MappedFile()
+    {
+        if (view_)
+            ::UnmapViewOfFile(view_);
+        if (mapping_)
+            ::CloseHandle(mapping_);
+        if (file_ != INVALID_HANDLE_VALUE)
+            ::CloseHandle(file_);
+    }
+    MappedFile(const MappedFile&) = delete;
+    MappedFile& operator=(const MappedFile&) = delete;
+
+    bool mapped() const { return view_ != nullptr; }
+
+private:
+    HANDLE file_;
+    HANDLE mapping_ = nullptr;
+    void* view_ = nullptr;
+};
+
+// A mapped target is written in place (by the held-file path, the move being refused, or by the
+// direct write where the folder takes no new file). Shorter content overwrites the old bytes,
+// then the cut to the new length is refused: the old bytes are written back, and the error is
+// the bare detail of a step after opening. Longer content needs no cut and is written.
+TEST(WindowsInPlace, AMappedTargetThatCannotBeCutKeepsItsOldBytes)
+{
+    TempDir dir;
+    const std::string closed = lent("ORVANTA_TEST_CLOSED_FOLDER");
+    struct Case {
+        const char* what;
+        std::string path;
+        std::size_t rows;
+        bool refused;
+    };
+    std::vector<Case> cases = {
+        {"held, shorter", dir / "mapped.csv", 3, true},
+        {"held, longer", dir / "mapped.csv", 1000, false},
+    };
+    if (!closed.empty())
+        cases.push_back({"folder closed to new files, shorter", closed + "\\target.csv", 3, true});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string old = numbered_text(5000);
+        write_bytes(c.path, old);
+        std::optional<Result<ExportResult>> result;
+        {
+            const MappedFile holder(c.path);
+            ASSERT_TRUE(holder.mapped()) << ::GetLastError();
+            result = export_csv(export_of(c.path, c.rows));
+        }
+        if (c.refused) {
+            ASSERT_FALSE(result->ok());
+            EXPECT_EQ(result->failure().args["detail"], "[Errno 22] Invalid argument");
+            EXPECT_TRUE(holds(c.path, old));
+        } else {
+            EXPECT_TRUE(result->ok()) << result->failure().error;
+            EXPECT_TRUE(holds(c.path, csv_of(c.rows)));
+        }
+    }
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"mapped.csv"});
+    if (closed.empty())
+        GTEST_SKIP() << "the direct-write row needs a folder that refuses new files (scripts/"
+                        "test-windows lends one); the held-file rows ran";
 }
 
 // Fills the disk with a file at `filler`; returns how many bytes it took.

@@ -6,6 +6,10 @@
 #include <string>
 #include <vector>
 
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
+
 namespace orvanta::test {
 
 // The host's separator: "\\" on Windows, "/" elsewhere.
@@ -61,6 +65,45 @@ int run_on_small_filesystem(const std::string& folder, const std::string& option
 // (CAP_DAC_OVERRIDE, CAP_FOWNER), so that a folder without write permission refuses new files even
 // to root. Meant for a forked child; false when the system refuses.
 bool drop_permission_override();
+
+// Runs `body` in a forked child as user and group `id`, with no supplementary group and, as that
+// leaves root behind, no capability. Returns the child's exit status, or -1 if it died;
+// NOT_SWITCHED when the system refuses the switch.
+inline constexpr int NOT_SWITCHED = 93;
+int run_as(uid_t id, const std::function<int()>& body);
+
+// Runs `body` in a forked child in which the file `source` is bind-mounted over the file
+// `target`, seen by that child alone. Returns the child's exit status, or -1 if it died; NO_MOUNT
+// when the system allows no such mount.
+int run_with_file_mounted_over(const std::string& source, const std::string& target,
+                               const std::function<int()>& body);
+
+// Runs `body` in a forked child that SIGALRM ends after `seconds`, so that a call that would wait
+// for ever fails its test instead of holding up the suite. Returns the child's exit status, or -1
+// if it died.
+int run_with_watchdog(unsigned seconds, const std::function<int()>& body);
+
+// From now on, fallocate fails with EOPNOTSUPP in this process, as on a file system that cannot
+// reserve room. Meant for a forked child; false when the system refuses the filter.
+bool refuse_fallocate();
+
+// A short text that forked children hand back to the test, through a pipe made before the fork:
+// a child sends, the parent takes it all once every child has ended. Sending more than a pipe
+// holds (64 KiB) would wait for ever.
+class ChildReport {
+public:
+    ChildReport();
+    ~ChildReport();
+    ChildReport(const ChildReport&) = delete;
+    ChildReport& operator=(const ChildReport&) = delete;
+
+    void send(const std::string& text) const;
+    std::string take();
+
+private:
+    int read_end_ = -1;
+    int write_end_ = -1;
+};
 #endif
 
 }  // namespace orvanta::test
