@@ -11,6 +11,9 @@
 #include <stdexcept>
 #include <string>
 
+#include <sched.h>
+#include <sys/mount.h>
+
 namespace {
 
 using namespace orvanta;
@@ -33,13 +36,13 @@ private:
     std::string path_;
 };
 
-void export_csv_1M(benchmark::State& state)
+// Ten series of 100 000 points each, exported with 7 decimals (about 19 MB of text).
+ExportRequest million_points_to(const std::string& path)
 {
-    ScratchDir dir;
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> values(-1000.0, 1000.0);
     ExportRequest request;
-    request.path = dir.file("export.csv");
+    request.path = path;
     request.decimals = 7;
     for (int s = 0; s < 10; ++s) {
         ExportSeries series{"series " + std::to_string(s), {}, {}};
@@ -49,13 +52,44 @@ void export_csv_1M(benchmark::State& state)
         }
         request.series.push_back(std::move(series));
     }
+    return request;
+}
+
+void export_repeatedly(benchmark::State& state, const ExportRequest& request)
+{
     for (auto _ : state) {
         const auto result = export_csv(request);
         if (!result.ok())
             state.SkipWithError(result.failure().error.c_str());
     }
 }
+
+void export_csv_1M(benchmark::State& state)
+{
+    ScratchDir dir;
+    export_repeatedly(state, million_points_to(dir.file("export.csv")));
+}
 BENCHMARK(export_csv_1M)->Unit(benchmark::kMillisecond);
+
+// The same export over a file that may be written but not replaced (here a file mounted over
+// itself, as a file handed into a container is), which is written in place: its old bytes are
+// read and kept before they are overwritten. Needs a mount namespace of its own (root).
+void export_csv_1M_in_place(benchmark::State& state)
+{
+    ScratchDir dir;
+    const ExportRequest request = million_points_to(dir.file("export.csv"));
+    const auto first = export_csv(request);
+    const char* path = request.path.c_str();
+    if (!first.ok() || ::unshare(CLONE_NEWNS) != 0
+        || ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0
+        || ::mount(path, path, nullptr, MS_BIND, nullptr) != 0) {
+        state.SkipWithError("no file may be mounted over itself here (needs root)");
+        return;
+    }
+    export_repeatedly(state, request);
+    ::umount(path);
+}
+BENCHMARK(export_csv_1M_in_place)->Unit(benchmark::kMillisecond);
 
 void project_roundtrip_100k(benchmark::State& state)
 {
